@@ -1,1 +1,76 @@
-int main() { return 0; }
+// lorvane: the game. Command line, wiring, nothing else.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_scene.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/debug.h"
+#include "engine/paths.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "frame/log_manager.h"
+
+#ifndef LORVANE_VERSION
+#define LORVANE_VERSION "0.0.0"
+#endif
+#ifndef LORVANE_DEFAULT_ASSETS
+#define LORVANE_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+void NotAvailableYet(const char* option) {
+  std::fprintf(stderr, "lorvane: %s is not available yet in this build; ignored\n", option);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Lorvane;
+  const auto parsed = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "lorvane: %s\nTry 'lorvane --help' for the options.\n", parsed.error.c_str());
+    return 2;
+  }
+  const App::CommandLine& o = parsed.options;
+  if (o.help) {
+    std::fputs(App::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("lorvane %s\n", LORVANE_VERSION);
+    return 0;
+  }
+
+  GameFramework::LogManager::InstallEngineSink();
+  Engine::Debug::SetEcho(o.verbose);
+  Engine::Paths::SetDataDir(o.dataDir.empty() ? Engine::Paths::DefaultDataDir() : std::filesystem::path(o.dataDir));
+  std::string error;
+  if (!Engine::Paths::EnsureDataDir(&error)) {
+    std::fprintf(stderr, "lorvane: cannot use the data folder %s\n", error.c_str());
+    return 1;
+  }
+  Engine::Resources::SetRoot(o.assetsDir.empty() ? LORVANE_DEFAULT_ASSETS : o.assetsDir);
+  if (o.seed) Engine::Random::Seed(*o.seed);
+  if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
+  if (o.language) NotAvailableYet("--language");
+  if (o.script) NotAvailableYet("--script");
+  if (o.screenshot) NotAvailableYet("--screenshot");
+  if (o.autoplay) NotAvailableYet("--autoplay");
+
+  Engine::ApplicationOptions appOptions;
+  appOptions.headless = o.headless;
+  appOptions.windowWidth = o.windowWidth;
+  appOptions.windowHeight = o.windowHeight;
+  appOptions.maxFrames = o.frames;
+  Engine::Application app(appOptions);
+  if (!app.Open()) {
+    std::fprintf(stderr, "lorvane: could not open the game window (try --headless)\n");
+    return 1;
+  }
+  MainController::Settings settings;
+  settings.platformVersionCode = o.versionCode.value_or(1);
+  App::BuildGameScene(settings);
+  return app.Run();
+}

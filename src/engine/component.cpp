@@ -66,9 +66,13 @@ bool Component::StepRoutine(std::size_t index) {
   stepping_ = id;
   const bool done = Routine::StepHandle(h);
   stepping_ = outer;
-  // The vector may have moved while the routine ran; find the entry again.
-  for (auto& r : routines_) {
-    if (r.id != id) continue;
+  // The vector may have grown while the routine ran; find the entry again
+  // (usually still at its index).
+  std::size_t at = index < routines_.size() && routines_[index].id == id ? index : routines_.size();
+  for (std::size_t i = 0; at == routines_.size() && i < routines_.size(); ++i)
+    if (routines_[i].id == id) at = i;
+  if (at < routines_.size()) {
+    Running& r = routines_[at];
     if (done) {
       if (auto e = h.promise().exception) {
         try {
@@ -82,7 +86,6 @@ bool Component::StepRoutine(std::size_t index) {
       r.stopped = true;
     }
     if (r.stopped) r.routine = Routine();
-    break;
   }
   return done;
 }

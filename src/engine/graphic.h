@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class DrawContext;
+
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
@@ -20,6 +22,10 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
   unsigned version() const { return version_; }
+
+  // Draws in the node's local space; the renderer calls it in tree order
+  // with the node's transform, group alpha and mask clip already set.
+  virtual void Draw(DrawContext& /*context*/) {}
 
  protected:
   void MarkDirty() { ++version_; }

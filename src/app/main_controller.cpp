@@ -1,0 +1,35 @@
+#include "app/main_controller.h"
+
+#include "app/system_manager_setup.h"
+#include "engine/application.h"
+#include "engine/input.h"
+#include "frame/log_manager.h"
+
+namespace Lorvane {
+
+void MainController::OnInitialize() {
+  GameFrameworkBehaviour::OnInitialize();
+  if (auto* app = Engine::Application::Current()) app->SetTargetFrameRate(60);
+  systemManager = App::ConstructSystemManager();
+  Lorvane::SystemManager::Install(systemManager.get());
+  App::InitializeSystemManager(*systemManager);
+  InitializedHandler();
+  App::InitializeAds(*systemManager);
+  OnInitialized().Invoke();
+  GameFramework::LogManager::Log("Start-up complete");
+}
+
+void MainController::InitializedHandler() {
+  const auto change = App::HandleVersionRecord(*systemManager, settings_.platformVersionCode);
+  if (change == App::VersionChange::FirstInstall) OnFirstInstall().Invoke();
+  if (change == App::VersionChange::Upgrade && onUpgrade) onUpgrade->Invoke();
+  App::InitializeContrast(*systemManager);
+}
+
+void MainController::Update() {
+  if (Engine::Input::GetKeyDown(Engine::Key::Escape) || Engine::Input::GetKeyDown(Engine::Key::Back))
+    OnGetKeyEscapeDown().Invoke();
+  App::UpdateStrategyTime(*systemManager);
+}
+
+}  // namespace Lorvane

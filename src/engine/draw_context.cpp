@@ -1,0 +1,152 @@
+#include "engine/draw_context.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/rect_transform.h"
+#include "engine/texture.h"
+
+namespace Engine {
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+}  // namespace
+
+void DrawContext::SetTransform(const RectTransform& t) {
+  origin_ = t.LocalToWorld({0, 0});
+  ax_ = t.LocalToWorld({1, 0}) - origin_;
+  ay_ = t.LocalToWorld({0, 1}) - origin_;
+  localRect_ = t.rect();
+}
+
+void DrawContext::SetClip(std::optional<Rect> clip) {
+  clip_ = clip;
+  if (!renderer_) return;
+  Rect r = clip ? *clip : mapping_.viewport();
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+  SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+Color DrawContext::Resolve(Color c) const {
+  if (override_.color) {
+    const Color o = *override_.color;
+    return {o.r, o.g, o.b, o.a * c.a * groupAlpha_};
+  }
+  return {c.r, c.g, c.b, c.a * groupAlpha_};
+}
+
+Vector2 DrawContext::ToWindow(Vector2 p) const {
+  if (override_.flipHorizontal) p.x = 2 * localRect_.center().x - p.x;
+  if (override_.flipVertical) p.y = 2 * localRect_.center().y - p.y;
+  p += override_.offset;
+  const Vector2 canvas = origin_ + ax_ * p.x + ay_ * p.y;
+  return mapping_.CanvasToWindow(canvas);
+}
+
+Rect DrawContext::WindowBounds(Rect r) const {
+  const Vector2 c[4] = {ToWindow({r.x, r.y}), ToWindow({r.xMax(), r.y}), ToWindow({r.x, r.yMax()}),
+                        ToWindow({r.xMax(), r.yMax()})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& v : c) {
+    x0 = std::min(x0, v.x);
+    x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y);
+    y1 = std::max(y1, v.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DrawContext::AxisAligned() const {
+  constexpr float kEps = 1e-4f;
+  return std::fabs(ax_.y) < kEps && std::fabs(ay_.x) < kEps;
+}
+
+void DrawContext::DrawQuad(const Texture* texture, Rect localRect, Rect uv, Color color) {
+  Mesh m;
+  m.quads.push_back({localRect, uv});
+  DrawMesh(texture, m, color);
+}
+
+void DrawContext::FillRect(Rect localRect, Color color) { DrawQuad(nullptr, localRect, {0, 0, 1, 1}, color); }
+
+void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color) {
+  if (!renderer_ || mesh.empty()) return;
+  const Color c = Resolve(color);
+  if (c.a <= 0) return;
+  SDL_Texture* tex = texture ? texture->sdl() : nullptr;
+  if (texture && !tex) return;
+  const SDL_Color sc = ToSdl(c);
+  const float tw = texture ? static_cast<float>(texture->width()) : 1;
+  const float th = texture ? static_cast<float>(texture->height()) : 1;
+
+  std::vector<SDL_Vertex> verts;
+  auto addVertex = [&](Vector2 local, Vector2 uv) {
+    const Vector2 w = ToWindow(local);
+    verts.push_back(SDL_Vertex{{w.x, w.y}, sc, {uv.x, 1 - uv.y}});
+  };
+
+  if (!mesh.quads.empty()) {
+    if (AxisAligned()) {
+      if (tex) {
+        SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(tex, sc.a);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+      }
+      for (const MeshQuad& q : mesh.quads) {
+        const Vector2 a = ToWindow({q.rect.x, q.rect.y});
+        const Vector2 b = ToWindow({q.rect.xMax(), q.rect.yMax()});
+        const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (dst.w <= 0 || dst.h <= 0) continue;
+        ++drawCalls_;
+        if (!tex) {
+          SDL_RenderFillRectF(renderer_, &dst);
+          continue;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(q.uv.x * tw)),
+                           static_cast<int>(std::lround((1 - q.uv.yMax()) * th)),
+                           std::max(1, static_cast<int>(std::lround(q.uv.width * tw))),
+                           std::max(1, static_cast<int>(std::lround(q.uv.height * th)))};
+        // a.x > b.x: mirrored horizontally; window y grows downwards, so an
+        // upright quad has a.y > b.y and anything else is mirrored vertically.
+        int flip = SDL_FLIP_NONE;
+        if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (a.y < b.y) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE) {
+          SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        } else {
+          SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+      }
+    } else {
+      for (const MeshQuad& q : mesh.quads) {
+        const Vector2 p0{q.rect.x, q.rect.y}, p1{q.rect.xMax(), q.rect.y}, p2{q.rect.xMax(), q.rect.yMax()},
+            p3{q.rect.x, q.rect.yMax()};
+        const Vector2 t0{q.uv.x, q.uv.y}, t1{q.uv.xMax(), q.uv.y}, t2{q.uv.xMax(), q.uv.yMax()},
+            t3{q.uv.x, q.uv.yMax()};
+        addVertex(p0, t0);
+        addVertex(p1, t1);
+        addVertex(p2, t2);
+        addVertex(p0, t0);
+        addVertex(p2, t2);
+        addVertex(p3, t3);
+      }
+    }
+  }
+  for (const MeshVertex& v : mesh.triangles) addVertex(v.position, v.uv);
+  if (!verts.empty()) {
+    if (tex) {
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  }
+}
+
+}  // namespace Engine
