@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "frame/log_manager.h"
+#include "platform/settings.h"
 
 #ifndef LORVANE_VERSION
 #define LORVANE_VERSION "0.0.0"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::Resources::SetRoot(o.assetsDir.empty() ? LORVANE_DEFAULT_ASSETS : o.assetsDir);
+  if (!Platform::Settings::Load(Engine::Resources::Root() / "settings.json", Engine::Paths::DataDir() / "settings.json",
+                                &error))
+    std::fprintf(stderr, "lorvane: settings ignored: %s\n", error.c_str());
+  GameFramework::LogManager::SetDebugEnabled(Platform::Settings::GetBool("debug_log", false));
   if (o.seed) Engine::Random::Seed(*o.seed);
   if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
   if (o.language) NotAvailableYet("--language");
