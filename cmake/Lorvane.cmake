@@ -41,6 +41,8 @@ function(lorvane_test name)
     LORVANE_ASSETS_DIR="${LORVANE_ASSETS_OUT}"
     LORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # set_property keeps a list of labels intact (set_tests_properties would split it).
+  set_property(TEST ${name} PROPERTY LABELS ${ARG_LABEL})
+  set_property(TEST ${name} PROPERTY TIMEOUT ${ARG_TIMEOUT})
+  set_property(TEST ${name} PROPERTY ENVIRONMENT "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy")
 endfunction()
