@@ -10,6 +10,7 @@
 #include "engine/debug.h"
 #include "engine/paths.h"
 #include "engine/random.h"
+#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "frame/log_manager.h"
 #include "platform/settings.h"
@@ -61,7 +62,6 @@ int main(int argc, char** argv) {
   if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
   if (o.language) NotAvailableYet("--language");
   if (o.script) NotAvailableYet("--script");
-  if (o.screenshot) NotAvailableYet("--screenshot");
   if (o.autoplay) NotAvailableYet("--autoplay");
 
   Engine::ApplicationOptions appOptions;
@@ -74,8 +74,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lorvane: could not open the game window (try --headless)\n");
     return 1;
   }
+  // Declared after the application so it is destroyed first.
+  Engine::Renderer renderer(app);
   MainController::Settings settings;
   settings.platformVersionCode = o.versionCode.value_or(1);
   App::BuildGameScene(settings);
-  return app.Run();
+  const int code = app.Run();
+  if (o.screenshot && !renderer.SaveScreenshot(*o.screenshot)) {
+    std::fprintf(stderr, "lorvane: could not write the screenshot %s\n", o.screenshot->c_str());
+    return code == 0 ? 1 : code;
+  }
+  return code;
 }
