@@ -6,12 +6,15 @@
 #include "app/command_line.h"
 #include "app/game_scene.h"
 #include "engine/application.h"
+#include "engine/builtin_components.h"
 #include "engine/clock.h"
 #include "engine/debug.h"
 #include "engine/paths.h"
+#include "engine/pointer_input.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/script_driver.h"
 #include "frame/log_manager.h"
 #include "platform/settings.h"
 
@@ -61,7 +64,6 @@ int main(int argc, char** argv) {
   if (o.seed) Engine::Random::Seed(*o.seed);
   if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
   if (o.language) NotAvailableYet("--language");
-  if (o.script) NotAvailableYet("--script");
   if (o.autoplay) NotAvailableYet("--autoplay");
 
   Engine::ApplicationOptions appOptions;
@@ -74,8 +76,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lorvane: could not open the game window (try --headless)\n");
     return 1;
   }
-  // Declared after the application so it is destroyed first.
+  // Declared after the application so they are destroyed first.
   Engine::Renderer renderer(app);
+  Engine::PointerInput pointer(app);
+  Engine::RegisterBuiltinComponents();
+  Engine::ScriptDriver script;
+  if (o.script) {
+    std::string scriptError;
+    if (!script.LoadFile(*o.script, scriptError)) {
+      std::fprintf(stderr, "%s\n", scriptError.c_str());
+      return Engine::ScriptDriver::kExitBadScript;
+    }
+    script.Attach(app);
+  }
   MainController::Settings settings;
   settings.platformVersionCode = o.versionCode.value_or(1);
   App::BuildGameScene(settings);

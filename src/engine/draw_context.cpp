@@ -34,7 +34,7 @@ void DrawContext::SetClip(std::optional<Rect> clip) {
 Color DrawContext::Resolve(Color c) const {
   if (override_.color) {
     const Color o = *override_.color;
-    return {o.r, o.g, o.b, o.a * c.a * groupAlpha_};
+    return {o.r, o.g, o.b, o.a * (override_.useGraphicAlpha ? c.a : 1.0f) * groupAlpha_};
   }
   return {c.r, c.g, c.b, c.a * groupAlpha_};
 }
@@ -65,6 +65,47 @@ bool DrawContext::AxisAligned() const {
   return std::fabs(ax_.y) < kEps && std::fabs(ay_.x) < kEps;
 }
 
+void DrawContext::CopyOpaqueAware(const Texture* texture, const SDL_Rect& src, const SDL_FRect& d, bool solid) {
+  SDL_Texture* tex = texture->sdl();
+  // Opaque parts drawn opaque are copied, not blended: software blending
+  // costs several times a copy, and backgrounds and cards are mostly solid.
+  if (!solid) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, tex, &src, &d);
+    return;
+  }
+  if (texture->RegionOpaque(src.x, src.y, src.w, src.h)) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, tex, &src, &d);
+    return;
+  }
+  int cx = src.x, cy = src.y, cw = src.w, ch = src.h;
+  texture->OpaqueCore(cx, cy, cw, ch);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // A core too small to pay for the extra calls: blend the whole.
+  if (cw * ch * 2 < src.w * src.h) {
+    SDL_RenderCopyF(renderer_, tex, &src, &d);
+    return;
+  }
+  const float sx = d.w / static_cast<float>(src.w), sy = d.h / static_cast<float>(src.h);
+  auto dx = [&](int px) { return std::round(d.x + static_cast<float>(px - src.x) * sx); };
+  auto dy = [&](int py) { return std::round(d.y + static_cast<float>(py - src.y) * sy); };
+  auto part = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect s{x0, y0, x1 - x0, y1 - y0};
+    const float fx0 = dx(x0), fy0 = dy(y0);
+    const SDL_FRect f{fx0, fy0, dx(x1) - fx0, dy(y1) - fy0};
+    if (f.w > 0 && f.h > 0) SDL_RenderCopyF(renderer_, tex, &s, &f);
+  };
+  const int sx1 = src.x + src.w, sy1 = src.y + src.h, cx1 = cx + cw, cy1 = cy + ch;
+  part(src.x, src.y, sx1, cy);   // rim above
+  part(src.x, cy1, sx1, sy1);    // rim below
+  part(src.x, cy, cx, cy1);      // rim left
+  part(cx1, cy, sx1, cy1);       // rim right
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  part(cx, cy, cx1, cy1);
+}
+
 void DrawContext::DrawQuad(const Texture* texture, Rect localRect, Rect uv, Color color) {
   Mesh m;
   m.quads.push_back({localRect, uv});
@@ -84,9 +125,10 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
   const float th = texture ? static_cast<float>(texture->height()) : 1;
 
   std::vector<SDL_Vertex> verts;
-  auto addVertex = [&](Vector2 local, Vector2 uv) {
+  auto addVertex = [&](Vector2 local, Vector2 uv, Color tint = Color::White()) {
     const Vector2 w = ToWindow(local);
-    verts.push_back(SDL_Vertex{{w.x, w.y}, sc, {uv.x, 1 - uv.y}});
+    const SDL_Color vc = tint == Color::White() ? sc : ToSdl(c * tint);
+    verts.push_back(SDL_Vertex{{w.x, w.y}, vc, {uv.x, 1 - uv.y}});
   };
 
   if (!mesh.quads.empty()) {
@@ -95,7 +137,8 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
         SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(tex, sc.a);
       } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Opaque fills need no blending: the software renderer then just stores pixels.
+        SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
       }
       for (const MeshQuad& q : mesh.quads) {
@@ -105,22 +148,36 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
         if (dst.w <= 0 || dst.h <= 0) continue;
         ++drawCalls_;
         if (!tex) {
-          SDL_RenderFillRectF(renderer_, &dst);
+          const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+          const SDL_FRect d{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+          SDL_RenderFillRectF(renderer_, &d);
           continue;
         }
         const SDL_Rect src{static_cast<int>(std::lround(q.uv.x * tw)),
                            static_cast<int>(std::lround((1 - q.uv.yMax()) * th)),
                            std::max(1, static_cast<int>(std::lround(q.uv.width * tw))),
                            std::max(1, static_cast<int>(std::lround(q.uv.height * th)))};
+        // Whole-pixel edges: neighbouring quads (nine slices) share their
+        // edge exactly, with no seam between them.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        SDL_FRect d{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 && std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+          // Drawn at its own pixel size (text, sprites rasterised for this
+          // size): never resampled.
+          d.w = static_cast<float>(src.w);
+          d.h = static_cast<float>(src.h);
+        }
+        if (d.w <= 0 || d.h <= 0) continue;
         // a.x > b.x: mirrored horizontally; window y grows downwards, so an
         // upright quad has a.y > b.y and anything else is mirrored vertically.
         int flip = SDL_FLIP_NONE;
         if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
         if (a.y < b.y) flip |= SDL_FLIP_VERTICAL;
         if (flip == SDL_FLIP_NONE) {
-          SDL_RenderCopyF(renderer_, tex, &src, &dst);
+          CopyOpaqueAware(texture, src, d, sc.a == 255);
         } else {
-          SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+          SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+          SDL_RenderCopyExF(renderer_, tex, &src, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
       }
     } else {
@@ -138,11 +195,12 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
       }
     }
   }
-  for (const MeshVertex& v : mesh.triangles) addVertex(v.position, v.uv);
+  for (const MeshVertex& v : mesh.triangles) addVertex(v.position, v.uv, v.color);
   if (!verts.empty()) {
     if (tex) {
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     ++drawCalls_;
     SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);

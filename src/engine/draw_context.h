@@ -11,6 +11,8 @@
 #include "engine/mesh.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace Engine {
 
@@ -42,6 +44,8 @@ class DrawContext {
     std::optional<Color> color;     // replaces the graphic's colour (alpha multiplies)
     bool flipHorizontal = false;    // mirror about the rect's vertical centre line
     bool flipVertical = false;
+    // With a replacement colour: whether the graphic's own alpha still multiplies it.
+    bool useGraphicAlpha = true;
   };
   void SetOverride(const Override& o) { override_ = o; }
   void ClearOverride() { override_ = Override{}; }
@@ -68,6 +72,7 @@ class DrawContext {
 
  private:
   bool AxisAligned() const;
+  void CopyOpaqueAware(const Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool solid);
 
   SDL_Renderer* renderer_;
   CanvasMapping mapping_;

@@ -12,6 +12,8 @@ namespace Engine {
 struct MeshVertex {
   Vector2 position;
   Vector2 uv;
+  // Multiplies the colour the mesh is drawn with (gradients, particles).
+  Color color = Color::White();
 };
 
 struct MeshQuad {

@@ -4,6 +4,7 @@
 
 #include "engine/canvas_group.h"
 #include "engine/graphic.h"
+#include "engine/mask.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 
@@ -20,7 +21,8 @@ void Raycaster::Walk(Node& node, Vector2 p, bool blocks, std::vector<Hit>& out) 
   if (!node.activeSelf() || node.destroying()) return;
   if (auto* group = node.GetComponent<CanvasGroup>(); group && group->enabled())
     blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
-  const bool clips = clipTest_ && clipTest_(node);
+  const Mask* mask = node.GetComponent<Mask>();
+  const bool clips = (mask && mask->enabled()) || (clipTest_ && clipTest_(node));
   if (clips && !Contains(node, p)) return;  // the whole subtree is clipped away here
   if (blocks) {
     bool inside = clips;  // already known

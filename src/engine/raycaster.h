@@ -30,8 +30,8 @@ class Raycaster {
   // Whether `canvasPoint` lies inside `node`'s rectangle (rotation and scale included).
   static bool Contains(const Node& node, Vector2 canvasPoint);
 
-  // Decides whether a node clips the raycasts of its subtree to its own
-  // rectangle (a mask). The drawing layer installs it; by default nothing clips.
+  // An extra test for nodes that clip the raycasts of their subtree to their
+  // own rectangle; enabled Masks always clip.
   using ClipTest = std::function<bool(const Node&)>;
   static void SetClipTest(ClipTest test) { clipTest_ = std::move(test); }
 

@@ -61,11 +61,25 @@ void Renderer::EnsureTarget(SDL_Renderer* sdl, int w, int h) {
     // A new SDL renderer (the application reopened): textures of the old one are gone.
     if (sdl_) TextureCache::ReleaseAll(sdl_, false);
     target_ = nullptr;
+    direct_ = false;
     targetW_ = targetH_ = 0;
     sdl_ = sdl;
   }
-  if (target_ && targetW_ == w && targetH_ == h) return;
+  if ((target_ || direct_) && targetW_ == w && targetH_ == h) return;
   ReleaseTarget();
+  // The software renderer drawing into an XRGB window surface already gives
+  // stable bits, and its surface keeps the frame after present: no target
+  // needed (a copy of the whole frame saved each frame).
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(sdl);
+  if (SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) && window &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+    direct_ = true;
+    targetW_ = w;
+    targetH_ = h;
+    return;
+  }
+  direct_ = false;
   target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target_) {
     Debug::LogWarning(std::string("No render target, drawing straight to the window: ") + SDL_GetError());
@@ -138,12 +152,16 @@ void Renderer::Render(SDL_Renderer* sdl) {
 
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl, Byte(barColor_.r), Byte(barColor_.g), Byte(barColor_.b), 255);
-  SDL_RenderClear(sdl);
   const Rect vp = mapping_.viewport();
-  const SDL_FRect canvasRect{vp.x, vp.y, vp.width, vp.height};
+  // Bars only where the canvas leaves room for them; each pixel is cleared once.
+  if (vp.x > 0 || vp.y > 0 || vp.width < static_cast<float>(w) || vp.height < static_cast<float>(h)) {
+    SDL_SetRenderDrawColor(sdl, Byte(barColor_.r), Byte(barColor_.g), Byte(barColor_.b), 255);
+    SDL_RenderClear(sdl);
+  }
   SDL_SetRenderDrawColor(sdl, Byte(clearColor_.r), Byte(clearColor_.g), Byte(clearColor_.b), 255);
-  SDL_RenderFillRectF(sdl, &canvasRect);
+  const SDL_Rect canvasRect{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::ceil(vp.width)),
+                            static_cast<int>(std::ceil(vp.height))};
+  SDL_RenderFillRect(sdl, &canvasRect);
 
   DrawContext ctx(sdl, mapping_);
   ctx.SetClip(std::nullopt);
@@ -160,22 +178,32 @@ void Renderer::Render(SDL_Renderer* sdl) {
   SDL_RenderPresent(sdl);
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) {
+SDL_Surface* Renderer::CaptureFrame() {
   SDL_Renderer* sdl = app_.renderer();
   if (!sdl) {
     Debug::LogError("Screenshot: no renderer");
-    return false;
+    return nullptr;
   }
   if (framesDrawn_ == 0 || sdl != sdl_) Render(sdl);
   if (target_) SDL_SetRenderTarget(sdl, target_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-  bool ok = s && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) == 0;
+  if (s && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) != 0) {
+    Debug::LogError(std::string("Screenshot: reading the frame failed: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
   if (target_) SDL_SetRenderTarget(sdl, nullptr);
-  if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Debug::LogError("Screenshot '" + path + "' failed: " + SDL_GetError());
-  if (s) SDL_FreeSurface(s);
+  return s;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  SDL_Surface* s = CaptureFrame();
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Debug::LogError("Screenshot '" + path + "' failed: " + IMG_GetError());
+  SDL_FreeSurface(s);
   return ok;
 }
 

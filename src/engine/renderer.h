@@ -11,6 +11,7 @@
 #include "engine/math_types.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -35,6 +36,9 @@ class Renderer {
   // Writes the last frame (drawing one first if none was drawn) as PNG;
   // false with the reason logged when it cannot.
   bool SaveScreenshot(const std::string& path);
+  // A copy of the last frame as an XRGB (SDL_PIXELFORMAT_RGB888) surface the
+  // caller frees; null when there is no renderer.
+  SDL_Surface* CaptureFrame();
 
   // The mapping of the last frame (pointer input converts through it).
   const CanvasMapping& mapping() const { return mapping_; }
@@ -60,6 +64,7 @@ class Renderer {
   Connection renderConnection_;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* target_ = nullptr;
+  bool direct_ = false;  // drawing straight into an XRGB software surface
   int targetW_ = 0, targetH_ = 0;
   CanvasMapping mapping_;
   Color clearColor_ = Color::FromHex(0x2B2D6E);

@@ -55,4 +55,11 @@ std::size_t TweenManager::ActiveCount() {
   return n;
 }
 
+void TweenManager::ForEachActive(const std::function<void(const Tween&)>& visit) {
+  for (auto& t : List())
+    if (t->IsActive() && !t->nested()) visit(*t);
+  for (auto& t : Pending())
+    if (t->IsActive() && !t->nested()) visit(*t);
+}
+
 }  // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/controller_registry.h"
+
+namespace Engine {
+
+TypeRegistry& ControllerRegistry::Table() {
+  static TypeRegistry table;
+  return table;
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+// The controller classes a template's "controller" may name: the component
+// that drives a view, attached to the node that names it, with its named
+// fields bound from the template's "fields" object. Reference fields must be
+// bound (unless registered optional); the load fails otherwise.
+//   ControllerRegistry::Register<HomeViewController>("HomeViewController")
+//       .Field("playButton", &HomeViewController::playButton)
+//       .Field("optionButtons", &HomeViewController::optionButtons)
+//       .Field("expandHeight", &HomeViewController::expandHeight);
+#include <string>
+
+#include "engine/type_registry.h"
+
+namespace Engine {
+
+class ControllerRegistry {
+ public:
+  template <class C>
+  static PropertyBuilder<C> Register(std::string name) {
+    return Table().Register<C>(std::move(name));
+  }
+  static const TypeRegistry::Type* Find(const std::string& name) { return Table().Find(name); }
+  static std::string NameOf(const std::type_info& type) { return Table().NameOf(type); }
+  static std::vector<std::string> Names() { return Table().Names(); }
+  static TypeRegistry& Table();
+};
+
+}  // namespace Engine
