@@ -33,7 +33,8 @@ std::string UsageText() {
          "  --script FILE          run a script of commands (- reads standard input)\n"
          "  --screenshot PNG       save the last frame as PNG at exit\n"
          "  --autoplay N           play N levels through the real screens\n"
-         "  --verbose              echo the log to standard error\n";
+         "  --verbose              echo the log to standard error\n"
+         "  --demo                 show the engine demo screen (texts in five scripts, a long list)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -59,6 +60,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--assets") {

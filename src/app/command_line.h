@@ -13,6 +13,7 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool verbose = false;
+  bool demo = false;  // the engine demo screen instead of the game
   std::string dataDir;  // empty: the platform default
   std::string assetsDir;
   int windowWidth = 540;

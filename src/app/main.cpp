@@ -14,7 +14,9 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/script_driver.h"
+#include "engine/template.h"
 #include "frame/log_manager.h"
 #include "platform/settings.h"
 
@@ -89,9 +91,20 @@ int main(int argc, char** argv) {
     }
     script.Attach(app);
   }
-  MainController::Settings settings;
-  settings.platformVersionCode = o.versionCode.value_or(1);
-  App::BuildGameScene(settings);
+  if (o.demo) {
+    std::vector<Engine::TemplateError> errors;
+    auto demo = Engine::Resources::Load<Engine::Template>("Lorvane/Templates/Demo/Demo");
+    auto root = demo ? demo->Instantiate(errors) : nullptr;
+    if (!root) {
+      std::fprintf(stderr, "lorvane: the demo screen could not be built\n");
+      return 1;
+    }
+    Engine::Scene::Current().AddRoot(std::move(root));
+  } else {
+    MainController::Settings settings;
+    settings.platformVersionCode = o.versionCode.value_or(1);
+    App::BuildGameScene(settings);
+  }
   const int code = app.Run();
   if (o.screenshot && !renderer.SaveScreenshot(*o.screenshot)) {
     std::fprintf(stderr, "lorvane: could not write the screenshot %s\n", o.screenshot->c_str());
