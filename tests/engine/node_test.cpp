@@ -68,11 +68,13 @@ TEST_F(NodeTest, DestroyDuringUpdateIsDeferredToFrameEnd) {
   auto& a = root.AddChild("A").AddComponent<Probe>("a");
   auto& bNode = root.AddChild("B");
   auto& b = bNode.AddComponent<Probe>("b");
+  int bUpdates = 0;
+  b.onUpdate = [&] { ++bUpdates; };
   Engine::Handle<Engine::Node> handle(bNode);
   a.onUpdate = [&] { Engine::Node::Destroy(bNode); };
   Frame();
   // B still got its update in the frame it was destroyed, then went away.
-  EXPECT_EQ(b.updates, 1);
+  EXPECT_EQ(bUpdates, 1);
   EXPECT_FALSE(handle);
   EXPECT_EQ(root.childCount(), 1u);
 }

@@ -6,6 +6,9 @@
 #include "engine/tweens.h"
 #include "engine_fixture.h"
 
+// Routine lambdas are named so their captures outlive the coroutine frame:
+// a temporary lambda's captures die at the end of the statement.
+
 namespace {
 class Host : public Engine::Component {};
 }  // namespace
@@ -37,14 +40,16 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenOncePerFrame) {
 TEST_F(RoutineTest, WaitSecondsFollowsScaledTimeAndRealSecondsDoNot) {
   auto& host = MakeHost();
   bool scaledDone = false, realDone = false;
-  host.StartRoutine([&]() -> Engine::Routine {
+  auto routine1 = [&]() -> Engine::Routine {
     co_await Engine::WaitSeconds{1.0f};
     scaledDone = true;
-  }());
-  host.StartRoutine([&]() -> Engine::Routine {
+  };
+  host.StartRoutine(routine1());
+  auto routine2 = [&]() -> Engine::Routine {
     co_await Engine::WaitRealSeconds{1.0f};
     realDone = true;
-  }());
+  };
+  host.StartRoutine(routine2());
   Engine::Time::SetTimeScale(0.5f);
   Frames(60, 1.0f / 60);  // one real second, half a game second
   EXPECT_TRUE(realDone);
@@ -60,13 +65,14 @@ TEST_F(RoutineTest, NestedRoutineExceptionReachesCaller) {
     co_await Engine::NextFrame{};
     throw std::runtime_error("broken file");
   };
-  host.StartRoutine([&]() -> Engine::Routine {
+  auto routine3 = [&]() -> Engine::Routine {
     try {
       co_await inner();
     } catch (const std::exception& e) {
       caught = e.what();
     }
-  }());
+  };
+  host.StartRoutine(routine3());
   Frame();
   Frame();
   EXPECT_EQ(caught, "broken file");
@@ -93,13 +99,14 @@ TEST_F(RoutineTest, StoppedWhenOwnerDisabledOrDestroyed) {
 TEST_F(RoutineTest, RoutineMayDisableItsOwnNode) {
   auto& host = MakeHost();
   bool after = false;
-  host.StartRoutine([&]() -> Engine::Routine {
+  auto routine4 = [&]() -> Engine::Routine {
     co_await Engine::NextFrame{};
     host.node().SetActive(false);  // stops this very routine while it runs
     after = true;
     co_await Engine::NextFrame{};
     after = false;
-  }());
+  };
+  host.StartRoutine(routine4());
   Frames(3);
   EXPECT_TRUE(after);
 }
@@ -108,12 +115,13 @@ TEST_F(RoutineTest, WaitsForTweenAndUntil) {
   auto& host = MakeHost();
   float value = 0;
   bool tweenDone = false, untilDone = false;
-  host.StartRoutine([&]() -> Engine::Routine {
+  auto routine5 = [&]() -> Engine::Routine {
     co_await Engine::Tweens::Float(0, 1, 0.5f, [&](float v) { value = v; });
     tweenDone = true;
     co_await Engine::WaitUntil{[&] { return value > 2; }};
     untilDone = true;
-  }());
+  };
+  host.StartRoutine(routine5());
   Frames(29);
   EXPECT_FALSE(tweenDone);
   Frames(3);
