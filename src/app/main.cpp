@@ -5,12 +5,14 @@
 
 #include "app/command_line.h"
 #include "app/game_scene.h"
+#include "content/core/safety_utils.h"
 #include "engine/application.h"
 #include "engine/builtin_components.h"
 #include "engine/clock.h"
 #include "engine/debug.h"
 #include "engine/paths.h"
 #include "engine/pointer_input.h"
+#include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -58,11 +60,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lorvane: cannot use the data folder %s\n", error.c_str());
     return 1;
   }
+  // Two games on one data folder would overwrite each other's progress.
+  const auto store = Engine::Prefs::Open(Engine::Paths::DataDir() / "prefs.db");
+  if (!store.ok()) {
+    std::fprintf(stderr, "lorvane: %s\n", store.message.c_str());
+    return 1;
+  }
+  if (store.status == Engine::Prefs::OpenStatus::Recovered)
+    std::fprintf(stderr, "lorvane: %s\n", store.message.c_str());
   Engine::Resources::SetRoot(o.assetsDir.empty() ? LORVANE_DEFAULT_ASSETS : o.assetsDir);
   if (!Platform::Settings::Load(Engine::Resources::Root() / "settings.json", Engine::Paths::DataDir() / "settings.json",
                                 &error))
     std::fprintf(stderr, "lorvane: settings ignored: %s\n", error.c_str());
   GameFramework::LogManager::SetDebugEnabled(Platform::Settings::GetBool("debug_log", false));
+  Core::SafetyUtils::SetSecretKey(Platform::Settings::GetString("secret_key", Core::SafetyUtils::SecretKey()));
   if (o.seed) Engine::Random::Seed(*o.seed);
   if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
   if (o.language) NotAvailableYet("--language");

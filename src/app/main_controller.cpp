@@ -1,6 +1,9 @@
 #include "app/main_controller.h"
 
 #include "app/system_manager_setup.h"
+
+#include <cstdio>
+#include <exception>
 #include "engine/application.h"
 #include "engine/input.h"
 #include "frame/log_manager.h"
@@ -10,7 +13,16 @@ namespace Lorvane {
 void MainController::OnInitialize() {
   GameFrameworkBehaviour::OnInitialize();
   if (auto* app = Engine::Application::Current()) app->SetTargetFrameRate(60);
-  systemManager = App::ConstructSystemManager();
+  try {
+    systemManager = App::ConstructSystemManager();
+  } catch (const std::exception& e) {
+    // Without its configuration the registry cannot be built: say why and
+    // stop cleanly instead of running half set up.
+    std::fprintf(stderr, "lorvane: %s\n", e.what());
+    GameFramework::LogManager::LogError(e.what(), true);
+    if (auto* app = Engine::Application::Current()) app->Quit(1);
+    return;
+  }
   Lorvane::SystemManager::Install(systemManager.get());
   App::InitializeSystemManager(*systemManager);
   InitializedHandler();
@@ -29,7 +41,7 @@ void MainController::InitializedHandler() {
 void MainController::Update() {
   if (Engine::Input::GetKeyDown(Engine::Key::Escape) || Engine::Input::GetKeyDown(Engine::Key::Back))
     OnGetKeyEscapeDown().Invoke();
-  App::UpdateStrategyTime(*systemManager);
+  if (systemManager) App::UpdateStrategyTime(*systemManager);
 }
 
 }  // namespace Lorvane

@@ -385,7 +385,8 @@ void ScriptDriver::DumpTree(std::ostream& out) {
     if (!n.activeSelf()) out << " (inactive)";
     out << " [" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]";
     for (const auto& c : n.components()) {
-      out << " " << TemplateTypeName(typeid(*c));
+      const Component& component = *c;  // a plain reference keeps typeid free of side effects
+      out << " " << TemplateTypeName(typeid(component));
       if (auto* t = dynamic_cast<const Text*>(c.get())) out << "=" << Quoted(RichText::Strip(t->text()));
     }
     out << "\n";
