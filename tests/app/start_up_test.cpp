@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_scene.h"
+#include "engine/resources.h"
 #include "app/main_controller.h"
 #include "app/version_handling.h"
 #include "engine/input.h"
@@ -43,8 +45,10 @@ TEST(VersionHandling, FirstSameUpgradeAndDowngrade) {
 TEST(StartUp, FirstInstallBeforeInitializedAndBackKeyOnlyOnDownFrame) {
   Engine::Scene::Current().Clear();
   Engine::Time::Reset();
-  auto& mc = Engine::Scene::Current().CreateRoot("Main").AddComponent<Lorvane::MainController>(
-      Lorvane::MainController::Settings{3});
+  // The packed assets of this build; the store is in memory (never opened).
+  Engine::Resources::SetRoot(LORVANE_ASSETS_DIR);
+  Lorvane::App::BuildGameScene(Lorvane::MainController::Settings{3});
+  auto& mc = *Lorvane::MainController::Instance();
   std::vector<std::string> order;
   mc.OnFirstInstall().Add([&] { order.push_back("first"); });
   mc.OnInitialized().Add([&] { order.push_back("initialized"); });
