@@ -1,6 +1,11 @@
 # Shared helpers for the per-folder build files.
 
 set(LORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 at -O3 reports string concatenation inside libstdc++ as overlapping
+# copies (a known false positive of -Wrestrict); keep the optimised build going.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND LORVANE_WARNINGS -Wno-restrict)
+endif()
 
 # lorvane_library(NAME DEPS dep...) — a static library from every source in
 # the calling folder (recursively), named lorvane_NAME.

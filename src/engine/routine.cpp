@@ -20,31 +20,31 @@ bool Routine::StepHandle(Handle h) {
   return h.done();
 }
 
-Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(NextFrame) {
+Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(const NextFrame&) {
   const long frame = Time::frameCount();
   return PredicateAwaiter{[frame] { return Time::frameCount() > frame; }};
 }
 
-Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
+Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(const WaitSeconds& w) {
   const long frame = Time::frameCount();
   const double until = Time::time() + w.seconds;
   return PredicateAwaiter{[frame, until] { return Time::frameCount() > frame && Time::time() >= until; }};
 }
 
-Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
+Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(const WaitRealSeconds& w) {
   const long frame = Time::frameCount();
   const double until = Time::unscaledTime() + w.seconds;
   return PredicateAwaiter{[frame, until] { return Time::frameCount() > frame && Time::unscaledTime() >= until; }};
 }
 
-Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  auto pred = std::move(w.predicate);
-  return PredicateAwaiter{[pred] { return !pred || pred(); }};
+Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitUntil&& w) {
+  std::shared_ptr<std::function<bool()>> pred(std::exchange(w.predicate, nullptr));
+  return PredicateAwaiter{[pred] { return !pred || !*pred || (*pred)(); }};
 }
 
-Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitWhile w) {
-  auto pred = std::move(w.predicate);
-  return PredicateAwaiter{[pred] { return !pred || !pred(); }};
+Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(WaitWhile&& w) {
+  std::shared_ptr<std::function<bool()>> pred(std::exchange(w.predicate, nullptr));
+  return PredicateAwaiter{[pred] { return !pred || !*pred || !(*pred)(); }};
 }
 
 Routine::promise_type::PredicateAwaiter Routine::promise_type::await_transform(AsyncOperation& op) {

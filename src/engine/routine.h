@@ -7,6 +7,9 @@
 //   co_await WaitRealSeconds{1};    co_await WaitUntil{[&]{ return ready; }};
 //   co_await someTween;             co_await asyncOperation;   (or a shared_ptr to one)
 //   co_await OtherRoutine();        (nested; its exception reaches the caller)
+// GCC 12 destroys the temporaries of a co_await expression twice: build a
+// predicate whose captures own anything (strings, shared_ptr) as a named
+// variable before the co_await; [&] and [this] captures are fine inline.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -28,11 +31,18 @@ struct WaitSeconds {
 struct WaitRealSeconds {
   float seconds;
 };
+// The predicate is held behind a plain pointer that the awaiting routine
+// takes over: GCC 12 destroys temporaries of a co_await expression twice, so
+// these awaitables keep a trivial destructor.
 struct WaitUntil {
-  std::function<bool()> predicate;
+  template <class F>
+  explicit WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {}
+  std::function<bool()>* predicate;
 };
 struct WaitWhile {
-  std::function<bool()> predicate;
+  template <class F>
+  explicit WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {}
+  std::function<bool()>* predicate;
 };
 
 class Routine {
@@ -73,11 +83,11 @@ class Routine {
       void await_resume();
     };
 
-    PredicateAwaiter await_transform(NextFrame);
-    PredicateAwaiter await_transform(WaitSeconds w);
-    PredicateAwaiter await_transform(WaitRealSeconds w);
-    PredicateAwaiter await_transform(WaitUntil w);
-    PredicateAwaiter await_transform(WaitWhile w);
+    PredicateAwaiter await_transform(const NextFrame&);
+    PredicateAwaiter await_transform(const WaitSeconds& w);
+    PredicateAwaiter await_transform(const WaitRealSeconds& w);
+    PredicateAwaiter await_transform(WaitUntil&& w);
+    PredicateAwaiter await_transform(WaitWhile&& w);
     NestedAwaiter await_transform(Routine&& nested);
     PredicateAwaiter await_transform(AsyncOperation& op);
     template <class Op>

@@ -131,3 +131,25 @@ TEST_F(RoutineTest, WaitsForTweenAndUntil) {
   Frame();
   EXPECT_TRUE(untilDone);
 }
+
+TEST_F(RoutineTest, WaitUntilWithHeavyCaptureIsFreedOnce) {
+  // Guards a compiler fault: GCC 12 destroys temporaries of a co_await
+  // expression twice, so the awaitable is trivially destructible and a
+  // predicate with owning captures is named before the co_await.
+  auto& host = MakeHost();
+  auto flag = std::make_shared<bool>(false);
+  std::string big(64, 'x');
+  bool done = false;
+  auto routine = [&]() -> Engine::Routine {
+    auto ready = [flag, big] { return *flag && big.size() == 64; };
+    co_await Engine::WaitUntil{ready};
+    done = true;
+  };
+  host.StartRoutine(routine());
+  Frames(2);
+  EXPECT_FALSE(done);
+  *flag = true;
+  Frames(2);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flag.use_count(), 1);
+}
