@@ -1,6 +1,8 @@
 #include "app/game_scene.h"
 
 #include "engine/scene.h"
+#include "engine/template.h"
+#include "frame/log_manager.h"
 #include "frame/application_controller.h"
 #include "frame/event_controller.h"
 
@@ -11,6 +13,12 @@ void BuildGameScene(const MainController::Settings& settings) {
   root.rectTransform().Stretch();
   root.AddChild("ApplicationController").AddComponent<GameFramework::ApplicationController>();
   root.AddChild("EventController").AddComponent<Event::EventController>();
+  // The layers, floating buttons and toast: scene singletons the registry
+  // initialises, so they exist before MainController starts.
+  std::vector<Engine::TemplateError> errors;
+  if (!Engine::Template::Instantiate("Lorvane/Templates/Layers/GameLayer", root, errors)) {
+    for (const auto& e : errors) GameFramework::LogManager::LogError(e.ToString());
+  }
   root.AddChild("MainController").AddComponent<MainController>(settings);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game_scene.h"
+#include "app/system_manager_setup.h"
 #include "content/core/safety_utils.h"
 #include "engine/application.h"
 #include "engine/builtin_components.h"
@@ -20,6 +21,9 @@
 #include "engine/script_driver.h"
 #include "engine/template.h"
 #include "frame/log_manager.h"
+#include "localization/localization_components.h"
+#include "ui/ui_components.h"
+#include "ui/view_script_commands.h"
 #include "platform/settings.h"
 
 #ifndef LORVANE_VERSION
@@ -76,7 +80,11 @@ int main(int argc, char** argv) {
   Core::SafetyUtils::SetSecretKey(Platform::Settings::GetString("secret_key", Core::SafetyUtils::SecretKey()));
   if (o.seed) Engine::Random::Seed(*o.seed);
   if (o.now) Engine::Clock::Set(*Engine::DateTime::Parse(*o.now));
-  if (o.language) NotAvailableYet("--language");
+  if (o.language && !App::SetLanguageOverride(*o.language)) {
+    std::fprintf(stderr, "lorvane: --language: '%s' is not a language\nTry 'lorvane --help' for the options.\n",
+                 o.language->c_str());
+    return 2;
+  }
   if (o.autoplay) NotAvailableYet("--autoplay");
 
   Engine::ApplicationOptions appOptions;
@@ -93,7 +101,10 @@ int main(int argc, char** argv) {
   Engine::Renderer renderer(app);
   Engine::PointerInput pointer(app);
   Engine::RegisterBuiltinComponents();
+  Localization::LocalizationComponents::Register();
+  UI::RegisterUIComponents();
   Engine::ScriptDriver script;
+  UI::ViewScriptCommands::Register(script);
   if (o.script) {
     std::string scriptError;
     if (!script.LoadFile(*o.script, scriptError)) {

@@ -24,9 +24,9 @@ void MainController::OnInitialize() {
     return;
   }
   Lorvane::SystemManager::Install(systemManager.get());
-  App::InitializeSystemManager(*systemManager);
+  App::InitializeSystemManager(*systemManager, OnInitialized(), OnFirstInstall());
   InitializedHandler();
-  App::InitializeAds(*systemManager);
+  App::InitializeAds(*systemManager, OnInitialized(), OnGetKeyEscapeDown());
   OnInitialized().Invoke();
   GameFramework::LogManager::Log("Start-up complete");
 }

@@ -1,6 +1,9 @@
 #include "app/system_manager_setup.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "content/configure/configure_manager.h"
 #include "frame/application_controller.h"
@@ -8,12 +11,44 @@
 #include "frame/log_manager.h"
 #include "frame/system_manager.h"
 #include "gameplay/game_system_manager.h"
+#include "gameplay/gameplay_links.h"
+#include "leaderboard/leaderboard_links.h"
+#include "localization/framework/localization_text.h"
+#include "localization/localization_system.h"
 #include "gameplay/player_manager.h"
 #include "progression/strategy/strategy_manager.h"
 #include "storage/storage_datas/settings_data.h"
 #include "storage/storage_system.h"
+#include "ui/ui_system_manager.h"
 
 namespace Lorvane::App {
+
+namespace {
+std::optional<std::string> languageOverride;
+
+// What gameplay and the boards read from the localization system.
+void LinkLocalization(SystemManager& registry) {
+  auto* loc = registry.localizationSystem.get();
+  loc->SetLevelCollectionManager(&registry.gameSystemManager->Level());
+  auto& play = Game::GameplayLinks::Current();
+  play.currentLanguage = [loc] { return loc->CurrentLanguage(); };
+  play.levelCount = [loc](GameFramework::Localization::Language l, GameMode m) { return loc->GetLevelCount(l, m); };
+  auto& board = Leaderboard::LeaderboardLinks::Current();
+  board.currentLanguage = play.currentLanguage;
+  board.tryGetText = [loc](GameFramework::Localization::Language l, const std::string& key, std::string& out) {
+    return loc->TryGetText(l, key, out);
+  };
+  board.processStr = [](const std::string& s) { return GameFramework::Localization::LocalizationText::ProcessStr(s); };
+  board.getLayoutText = [](GameFramework::Localization::Language l, const std::vector<std::string>& parts) {
+    return GameFramework::Localization::LocalizationText::GetLayoutText(l, parts);
+  };
+}
+}  // namespace
+
+bool SetLanguageOverride(std::string_view name) {
+  languageOverride = std::string(name);
+  return GameFramework::Localization::kLanguageNames.Parse(name).has_value();
+}
 
 std::unique_ptr<SystemManager> ConstructSystemManager() {
   auto registry = std::make_unique<SystemManager>();
@@ -26,20 +61,26 @@ std::unique_ptr<SystemManager> ConstructSystemManager() {
   registry->configureManager = std::make_shared<Configure::ConfigureManager>(config);
   // 2. Storage.
   registry->storageSystem = std::make_shared<Storage::StorageSystem>();
-  // 3. Localization, 4. the interface: they join here as they land.
+  // 3. Localization.
+  registry->localizationSystem = Localization::LocalizationSystem::Create(config->Localization());
+  // 4. The interface.
+  registry->uiSystemManager = std::make_shared<UI::UISystemManager>();
   // 5. The game system (game manager, then level collections), the player,
   // the strategy (every progression feature); purchases and analytics follow.
   registry->gameSystemManager = std::make_shared<Game::GameSystemManager>();
   registry->playerManager = std::make_shared<Player::PlayerManager>();
   registry->strategyManager = std::make_shared<Strategy::StrategyManager>();
+  LinkLocalization(*registry);
   return registry;
 }
 
-void InitializeSystemManager(SystemManager& registry) {
+void InitializeSystemManager(SystemManager& registry, GameFramework::Event<>& onInitialized,
+                             GameFramework::Event<>& onFirstInstall) {
   if (auto* events = Event::EventController::Instance()) events->Initialize();
   // Analytics joins here.
   registry.storageSystem->Initialize();
-  // Localization joins here.
+  registry.localizationSystem->Initialize(onInitialized, onFirstInstall);
+  if (languageOverride) registry.localizationSystem->SetLanguageOverride(*languageOverride);
   registry.playerManager->Initialize();
   registry.strategyManager->Initialize();
   // Audio, notifications and purchases join here.
@@ -52,8 +93,10 @@ VersionChange HandleVersionRecord(SystemManager& registry, int platformVersionCo
 
 void InitializeContrast(SystemManager& registry) { registry.strategyManager->InitializeContrast(); }
 
-void InitializeAds(SystemManager& /*registry*/) {
-  // The view system and the ads join here.
+void InitializeAds(SystemManager& registry, GameFramework::Event<>& onInitialized,
+                   GameFramework::Event<>& onGetKeyEscapeDown) {
+  registry.uiSystemManager->Initialize(onInitialized, onGetKeyEscapeDown);
+  // The ads join here.
 }
 
 void UpdateStrategyTime(SystemManager& registry) {

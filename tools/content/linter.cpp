@@ -1,5 +1,7 @@
 #include "linter.h"
 
+#include "localization/table_lint.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -119,6 +121,9 @@ const std::vector<Linter::Finding>& Linter::Run() {
   // These need every level file read first.
   for (const auto& [file, language] : dailyChallenges) CheckDailyChallenge(file.string(), FileIO::Read(file), language);
   CheckConfig();
+  // Interface texts: keys used but missing, and keys nothing uses.
+  Lorvane::Localization::TableLint tables(source_);
+  for (const auto& f : tables.Run()) Add(f.file, f.line, f.error, f.message);
   return findings_;
 }
 

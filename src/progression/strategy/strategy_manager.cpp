@@ -8,6 +8,13 @@
 #include "progression/strategy/game/game_manager.h"
 #include "gameplay/user_records.h"
 #include "progression/winning_streak/winning_streak_manager.h"
+#include "gameplay/gameplay_links.h"
+#include "leaderboard/leaderboard_links.h"
+#include "leaderboard/leaderboard_manager.h"
+#include "progression/achievement/achievement_manager.h"
+#include "progression/daily_challenge/daily_challenge_manager.h"
+#include "progression/daily_reward/daily_reward_manager.h"
+#include "progression/profile/profile_manager.h"
 
 namespace Lorvane::Strategy {
 
@@ -19,7 +26,31 @@ StrategyManager::StrategyManager()
       contrastManager(std::make_unique<Contrast::ContrastManager>()),
       ratingManager(std::make_unique<Rating::RatingManager>()),
       adsManager(std::make_unique<Ads::AdsManager>()),
-      gameManager(std::make_unique<Game::GameManager>()) {}
+      gameManager(std::make_unique<Game::GameManager>()),
+      dailyRewardManager(std::make_unique<Strategy::DailyReward::DailyRewardManager>()),
+      dailyChallengeManager(std::make_unique<Strategy::DailyChallenge::DailyChallengeManager>()),
+      achievementManager(std::make_unique<Strategy::Achievement::AchievementManager>()),
+      profileManager(std::make_unique<Strategy::Profile::ProfileManager>()),
+      leaderboardManager(std::make_unique<Lorvane::Leaderboard::LeaderboardManager>()) {
+  LinkFeatures();
+}
+
+void StrategyManager::LinkFeatures() {
+  dailyRewardManager->links.addLogin = [this] { achievementManager->AddLogin(); };
+  profileManager->links.addAvatar = [this] { achievementManager->AddAvatar(); };
+  profileManager->links.addAvatarFrame = [this] { achievementManager->AddAvatarFrame(); };
+  profileManager->links.currentFakeIds = [this] { return leaderboardManager->CurrentFakeIdList(); };
+  profileManager->links.createFakeId = [this](bool showPrefix, const std::set<std::string>& avoid) {
+    return leaderboardManager->CreateFakeId(showPrefix, avoid);
+  };
+  auto& board = Lorvane::Leaderboard::LeaderboardLinks::Current();
+  board.profileId = [this] { return profileManager->Id(); };
+  board.achievementUpdateLeaderboard = [this](int rank) { achievementManager->UpdateLeaderboard(rank); };
+  auto& play = Lorvane::Game::GameplayLinks::Current();
+  play.leaderboardAddLevelPassed = [this] { leaderboardManager->AddLevelPassed(); };
+  play.leaderboardAddRating = [this](int total, int level) { leaderboardManager->AddRating(total, level); };
+  play.leaderboardWinViewStyle = [] { return Lorvane::Leaderboard::LeaderboardManager::GetStyle(GameMode::Normal); };
+}
 
 StrategyManager::~StrategyManager() = default;
 
@@ -27,11 +58,16 @@ void StrategyManager::Initialize() {
   if (auto* record = Lorvane::Game::UserRecords::Strategy()) strategyTime = record->StrategyTime();
   leaderboardTime = GetLeaderboardTime(strategyTime);
   initialized = true;
+  dailyRewardManager->Initialize();
+  leaderboardManager->Initialize(this);
 }
 
 void StrategyManager::InitializeContrast() {
   contrastManager->Initialize();
   winningStreakManager->Initialize();
+  dailyChallengeManager->Initialize();
+  achievementManager->Initialize();
+  profileManager->Initialize();
 }
 
 void StrategyManager::UpdateStrategyTime() {

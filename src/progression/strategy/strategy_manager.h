@@ -8,6 +8,10 @@
 #include "engine/date_time.h"
 #include "frame/event_list.h"
 
+namespace Lorvane::Leaderboard {
+class LeaderboardManager;
+}
+
 namespace Lorvane::Strategy {
 
 namespace WinningStreak {
@@ -24,6 +28,18 @@ class AdsManager;
 }
 namespace Game {
 class GameManager;
+}
+namespace DailyReward {
+class DailyRewardManager;
+}
+namespace DailyChallenge {
+class DailyChallengeManager;
+}
+namespace Achievement {
+class AchievementManager;
+}
+namespace Profile {
+class ProfileManager;
 }
 
 class StrategyManager {
@@ -50,6 +66,11 @@ class StrategyManager {
   Rating::RatingManager& Rating() { return *ratingManager; }
   Ads::AdsManager& Ads() { return *adsManager; }
   Game::GameManager& Game() { return *gameManager; }
+  DailyReward::DailyRewardManager& DailyReward() { return *dailyRewardManager; }
+  DailyChallenge::DailyChallengeManager& DailyChallenge() { return *dailyChallengeManager; }
+  Achievement::AchievementManager& Achievement() { return *achievementManager; }
+  Profile::ProfileManager& Profile() { return *profileManager; }
+  Leaderboard::LeaderboardManager& Leaderboard() { return *leaderboardManager; }
 
   Engine::DateTime StrategyTime() const { return strategyTime; }
   void SetStrategyTime(Engine::DateTime time);
@@ -77,6 +98,13 @@ class StrategyManager {
   std::unique_ptr<Rating::RatingManager> ratingManager;
   std::unique_ptr<Ads::AdsManager> adsManager;
   std::unique_ptr<Game::GameManager> gameManager;
+  std::unique_ptr<Strategy::DailyReward::DailyRewardManager> dailyRewardManager;
+  std::unique_ptr<Strategy::DailyChallenge::DailyChallengeManager> dailyChallengeManager;
+  std::unique_ptr<Strategy::Achievement::AchievementManager> achievementManager;
+  std::unique_ptr<Strategy::Profile::ProfileManager> profileManager;
+  std::unique_ptr<Lorvane::Leaderboard::LeaderboardManager> leaderboardManager;
+  // Wires the features to each other and to the gameplay layer.
+  void LinkFeatures();
 
   Engine::DateTime strategyTime = Engine::DateTime::MinValue();
   Engine::DateTime leaderboardTime = Engine::DateTime::MinValue();
