@@ -13,6 +13,9 @@
 #include "gameplay/game_system_manager.h"
 #include "gameplay/gameplay_links.h"
 #include "leaderboard/leaderboard_links.h"
+#include "leaderboard/leaderboard_manager.h"
+#include "progression/achievement/achievement_manager.h"
+#include "progression/profile/profile_manager.h"
 #include "localization/framework/localization_text.h"
 #include "localization/localization_system.h"
 #include "gameplay/player_manager.h"
@@ -43,6 +46,18 @@ void LinkLocalization(SystemManager& registry) {
     return GameFramework::Localization::LocalizationText::GetLayoutText(l, parts);
   };
 }
+// The features' links to each other across layers; set by the composition
+// root so tests of each layer can install their own.
+void LinkFeatures(SystemManager& registry) {
+  auto* strategy = registry.strategyManager.get();
+  auto& board = Leaderboard::LeaderboardLinks::Current();
+  board.profileId = [strategy] { return strategy->Profile().Id(); };
+  board.achievementUpdateLeaderboard = [strategy](int rank) { strategy->Achievement().UpdateLeaderboard(rank); };
+  auto& play = Game::GameplayLinks::Current();
+  play.leaderboardAddLevelPassed = [strategy] { strategy->Leaderboard().AddLevelPassed(); };
+  play.leaderboardAddRating = [strategy](int total, int level) { strategy->Leaderboard().AddRating(total, level); };
+  play.leaderboardWinViewStyle = [] { return Leaderboard::LeaderboardManager::GetStyle(GameMode::Normal); };
+}
 }  // namespace
 
 bool SetLanguageOverride(std::string_view name) {
@@ -71,6 +86,7 @@ std::unique_ptr<SystemManager> ConstructSystemManager() {
   registry->playerManager = std::make_shared<Player::PlayerManager>();
   registry->strategyManager = std::make_shared<Strategy::StrategyManager>();
   LinkLocalization(*registry);
+  LinkFeatures(*registry);
   return registry;
 }
 

@@ -99,6 +99,8 @@ class GameplayTest : public ::testing::Test {
     Player().Initialize();
     Strategy().Initialize();
     Strategy().InitializeContrast();
+    // Again after the features: the achievements bind this link when they start.
+    links.achievementAddGem = [this](int gems) { achievementGems += gems; };
     registry->gameSystemManager->Initialize();
   }
 

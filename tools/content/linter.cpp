@@ -121,9 +121,12 @@ const std::vector<Linter::Finding>& Linter::Run() {
   // These need every level file read first.
   for (const auto& [file, language] : dailyChallenges) CheckDailyChallenge(file.string(), FileIO::Read(file), language);
   CheckConfig();
-  // Interface texts: keys used but missing, and keys nothing uses.
-  Lorvane::Localization::TableLint tables(source_);
-  for (const auto& f : tables.Run()) Add(f.file, f.line, f.error, f.message);
+  // Interface texts: keys used but missing, and keys nothing uses (a tree
+  // without interface texts, such as a level-only fixture, has none to check).
+  if (fs::is_directory(source_ / "Lorvane" / "Localizations", ec)) {
+    Lorvane::Localization::TableLint tables(source_);
+    for (const auto& f : tables.Run()) Add(f.file, f.line, f.error, f.message);
+  }
   return findings_;
 }
 

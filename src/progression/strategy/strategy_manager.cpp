@@ -8,8 +8,6 @@
 #include "progression/strategy/game/game_manager.h"
 #include "gameplay/user_records.h"
 #include "progression/winning_streak/winning_streak_manager.h"
-#include "gameplay/gameplay_links.h"
-#include "leaderboard/leaderboard_links.h"
 #include "leaderboard/leaderboard_manager.h"
 #include "progression/achievement/achievement_manager.h"
 #include "progression/daily_challenge/daily_challenge_manager.h"
@@ -43,13 +41,6 @@ void StrategyManager::LinkFeatures() {
   profileManager->links.createFakeId = [this](bool showPrefix, const std::set<std::string>& avoid) {
     return leaderboardManager->CreateFakeId(showPrefix, avoid);
   };
-  auto& board = Lorvane::Leaderboard::LeaderboardLinks::Current();
-  board.profileId = [this] { return profileManager->Id(); };
-  board.achievementUpdateLeaderboard = [this](int rank) { achievementManager->UpdateLeaderboard(rank); };
-  auto& play = Lorvane::Game::GameplayLinks::Current();
-  play.leaderboardAddLevelPassed = [this] { leaderboardManager->AddLevelPassed(); };
-  play.leaderboardAddRating = [this](int total, int level) { leaderboardManager->AddRating(total, level); };
-  play.leaderboardWinViewStyle = [] { return Lorvane::Leaderboard::LeaderboardManager::GetStyle(GameMode::Normal); };
 }
 
 StrategyManager::~StrategyManager() = default;
