@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   }
 
   GameFramework::LogManager::InstallEngineSink();
-  Engine::Debug::SetEcho(o.verbose);
+  GameFramework::LogManager::SetEcho(o.verbose);
   Engine::Paths::SetDataDir(o.dataDir.empty() ? Engine::Paths::DefaultDataDir() : std::filesystem::path(o.dataDir));
   std::string error;
   if (!Engine::Paths::EnsureDataDir(&error)) {

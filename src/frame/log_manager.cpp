@@ -16,6 +16,7 @@ std::deque<LogManager::Entry>& Store() {
   return entries;
 }
 bool debugEnabled = false;
+bool echoAll = false;
 }  // namespace
 
 std::string LogManager::Entry::ToString() const {
@@ -32,7 +33,7 @@ void LogManager::Add(std::string text, bool debug) {
     s.push_back({Engine::Clock::Now(), text});
     while (s.size() > kCapacity) s.pop_front();
   }
-  if (debug && debugEnabled) std::fprintf(stderr, "%s\n", text.c_str());
+  if ((debug && debugEnabled) || echoAll) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void LogManager::Log(std::string_view message, bool debug) { Add(std::string(message), debug); }
@@ -57,6 +58,7 @@ void LogManager::Clear() {
 }
 
 void LogManager::SetDebugEnabled(bool enabled) { debugEnabled = enabled; }
+void LogManager::SetEcho(bool echo) { echoAll = echo; }
 bool LogManager::DebugEnabled() { return debugEnabled; }
 
 void LogManager::InstallEngineSink() {

@@ -32,6 +32,8 @@ class LogManager {
   static std::vector<Entry> Messages();
   static void Clear();
   static void SetDebugEnabled(bool enabled);
+  // Every message also goes to stderr (--verbose).
+  static void SetEcho(bool echo);
   static bool DebugEnabled();
   // Routes Engine::Debug messages into this log (done once at start-up).
   static void InstallEngineSink();
