@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/component_setup.h"
 #include "app/game_scene.h"
 #include "app/system_manager_setup.h"
 #include "content/core/safety_utils.h"
 #include "engine/application.h"
-#include "engine/builtin_components.h"
 #include "engine/clock.h"
 #include "engine/debug.h"
 #include "engine/paths.h"
@@ -21,8 +21,6 @@
 #include "engine/script_driver.h"
 #include "engine/template.h"
 #include "frame/log_manager.h"
-#include "localization/localization_components.h"
-#include "ui/ui_components.h"
 #include "ui/view_script_commands.h"
 #include "platform/settings.h"
 
@@ -100,9 +98,7 @@ int main(int argc, char** argv) {
   // Declared after the application so they are destroyed first.
   Engine::Renderer renderer(app);
   Engine::PointerInput pointer(app);
-  Engine::RegisterBuiltinComponents();
-  Localization::LocalizationComponents::Register();
-  UI::RegisterUIComponents();
+  App::RegisterComponents();
   Engine::ScriptDriver script;
   UI::ViewScriptCommands::Register(script);
   if (o.script) {
