@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/application.h"
+#include "support/image_compare.h"
 #include "engine/builtin_components.h"
 #include "engine/demo_controller.h"
 #include "engine/random.h"
@@ -23,27 +24,7 @@ using namespace Engine;
 namespace {
 const std::filesystem::path kGolden = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/engine_ui/golden/demo.png";
 
-// Share of pixels whose channels differ by more than `threshold`, or 1 when the sizes differ.
-double DifferentShare(SDL_Surface* a, SDL_Surface* b, int threshold) {
-  if (!a || !b || a->w != b->w || a->h != b->h) return 1;
-  SDL_Surface* x = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* y = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  long differing = 0;
-  for (int row = 0; row < x->h; ++row) {
-    const auto* p = static_cast<const Uint8*>(x->pixels) + row * x->pitch;
-    const auto* q = static_cast<const Uint8*>(y->pixels) + row * y->pitch;
-    for (int col = 0; col < x->w; ++col)
-      for (int ch = 0; ch < 3; ++ch)
-        if (std::abs(p[col * 4 + ch] - q[col * 4 + ch]) > threshold) {
-          ++differing;
-          break;
-        }
-  }
-  const double share = static_cast<double>(differing) / (static_cast<double>(x->w) * x->h);
-  SDL_FreeSurface(x);
-  SDL_FreeSurface(y);
-  return share;
-}
+using TestSupport::DifferentShare;
 }  // namespace
 
 class DemoScreenTest : public UiTest {

@@ -13,6 +13,7 @@
 #include "engine/shadow.h"
 #include "engine/text.h"
 #include "engine_draw/draw_fixture.h"
+#include "support/image_compare.h"
 #include "localization/framework/localization_text.h"
 #include "localization/localization_system.h"
 #include "localization/localization_text_alignment.h"
@@ -25,26 +26,7 @@ namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/localization/golden";
 
-// Share of pixels whose channels differ by more than `threshold`, or 1 when the sizes differ.
-double DifferentShare(SDL_Surface* a, SDL_Surface* b, int threshold) {
-  if (!a || !b || a->w != b->w || a->h != b->h) return 1;
-  SDL_Surface* x = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* y = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  long differing = 0;
-  for (int row = 0; row < x->h; ++row) {
-    const auto* p = static_cast<const Uint8*>(x->pixels) + row * x->pitch;
-    const auto* q = static_cast<const Uint8*>(y->pixels) + row * y->pitch;
-    for (int col = 0; col < x->w; ++col)
-      for (int ch = 0; ch < 3; ++ch)
-        if (std::abs(p[col * 4 + ch] - q[col * 4 + ch]) > threshold) {
-          ++differing;
-          break;
-        }
-  }
-  SDL_FreeSurface(x);
-  SDL_FreeSurface(y);
-  return static_cast<double>(differing) / (static_cast<double>(a->w) * a->h);
-}
+using TestSupport::DifferentShare;
 
 class GoldenTest : public DrawTest {
  protected:

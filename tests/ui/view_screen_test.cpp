@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/application.h"
+#include "support/image_compare.h"
 #include "engine/input.h"
 #include "engine/renderer.h"
 #include "engine/script_driver.h"
@@ -20,33 +21,7 @@
 using Lorvane::UI::View::ViewType;
 
 namespace {
-// Share of pixels whose channels differ by more than `threshold`, or 1 when the sizes differ.
-double DifferentShare(const std::filesystem::path& a, const std::filesystem::path& b, int threshold = 16) {
-  SDL_Surface* sa = IMG_Load(a.string().c_str());
-  SDL_Surface* sb = IMG_Load(b.string().c_str());
-  double share = 1;
-  if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
-    SDL_Surface* x = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* y = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0);
-    long differing = 0;
-    for (int row = 0; row < x->h; ++row) {
-      const auto* p = static_cast<const Uint8*>(x->pixels) + row * x->pitch;
-      const auto* q = static_cast<const Uint8*>(y->pixels) + row * y->pitch;
-      for (int col = 0; col < x->w; ++col)
-        for (int ch = 0; ch < 3; ++ch)
-          if (std::abs(p[col * 4 + ch] - q[col * 4 + ch]) > threshold) {
-            ++differing;
-            break;
-          }
-    }
-    share = static_cast<double>(differing) / (static_cast<double>(x->w) * x->h);
-    SDL_FreeSurface(x);
-    SDL_FreeSurface(y);
-  }
-  if (sa) SDL_FreeSurface(sa);
-  if (sb) SDL_FreeSurface(sb);
-  return share;
-}
+using TestSupport::DifferentShare;
 // Raises the back-key event the way the start-up controller does.
 class BackKeyRelay : public Engine::Component {
  public:
