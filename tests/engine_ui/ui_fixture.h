@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
+#include "engine/engine_fixture.h"
 #include "engine/event_system.h"
 #include "engine/font_library.h"
 #include "engine/graphic.h"
@@ -18,28 +18,15 @@
 #include "engine/time.h"
 #include "engine/tween_manager.h"
 
-class UiTest : public ::testing::Test {
+class UiTest : public EngineTest {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    Engine::Scene::Current().Clear();
-    Engine::TweenManager::KillAll();
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Clock::UseSystemClock();
+    EngineTest::Reset();
     Engine::EventSystem::Current().Reset();
     Engine::Raycaster::SetClipTest(nullptr);
     Engine::FontLibrary::CloseAll();  // fonts reopen on demand; closed, they do not show as leaks
-  }
-  static void Frame(float dt = 1.0f / 60.0f) {
-    Engine::Time::Advance(dt);
-    Engine::Clock::Tick(dt);
-    Engine::Scene::Current().Update();
-    Engine::Input::EndFrame();
-  }
-  static void Frames(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i) Frame(dt);
   }
   // A full-canvas root.
   static Engine::Node& Root(const std::string& name = "Root") {
