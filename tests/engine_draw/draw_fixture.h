@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/node.h"
 #include "engine/random.h"
+#include "engine/font_library.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -28,6 +29,7 @@ class DrawTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     Engine::Scene::Current().Clear();
+    Engine::FontLibrary::CloseAll();  // fonts stay open for a process's life; a suite closes them
     delete renderer_;
     delete app_;
     renderer_ = nullptr;
