@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/date_time.h"
 
@@ -32,7 +33,8 @@ std::string UsageText() {
          "  --frames N             quit after N frames\n"
          "  --script FILE          run a script of commands (- reads standard input)\n"
          "  --screenshot PNG       save the last frame as PNG at exit\n"
-         "  --autoplay N           play N levels through the real screens\n"
+         "  --autoplay N           a bot plays N levels through the real screens\n"
+         "  --autoplay-accuracy P  share of right answers the bot gives (0..1, default 0.8)\n"
          "  --verbose              echo the log to standard error\n"
          "  --demo                 show the engine demo screen (texts in five scripts, a long list)\n";
 }
@@ -101,6 +103,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       int n;
       if (!value(v) || !ParseNumber(v, n) || n <= 0) return fail("--autoplay needs a positive whole number");
       o.autoplay = n;
+    } else if (a == "--autoplay-accuracy") {
+      char* end = nullptr;
+      if (!value(v)) return fail("--autoplay-accuracy needs a number from 0 to 1");
+      const double p = std::strtod(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || p < 0 || p > 1) return fail("--autoplay-accuracy needs a number from 0 to 1");
+      o.autoplayAccuracy = p;
     } else {
       return fail("unknown option '" + a + "'");
     }

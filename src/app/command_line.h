@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<std::string> script;  // "-" = stdin
   std::optional<std::string> screenshot;
   std::optional<int> autoplay;
+  double autoplayAccuracy = 0.8;  // share of right answers the bot gives
 };
 
 struct ParseResult {

@@ -2,6 +2,8 @@
 
 #include "engine/builtin_components.h"
 #include "localization/localization_components.h"
+#include "screens/register_screens.h"
+#include "screens/result/result_screens.h"
 #include "ui/ui_components.h"
 
 namespace Lorvane::App {
@@ -13,6 +15,8 @@ void RegisterComponents() {
   Engine::RegisterBuiltinComponents();
   Localization::LocalizationComponents::Register();
   UI::RegisterUIComponents();
+  Screens::RegisterScreens();
+  Screens::RegisterResultScreens();
 }
 
 }  // namespace Lorvane::App

@@ -1,5 +1,6 @@
 // lorvane: the game. Command line, wiring, nothing else.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@
 #include "engine/script_driver.h"
 #include "engine/template.h"
 #include "frame/log_manager.h"
+#include "screens/autoplay/autoplay.h"
+#include "screens/result/result_script_commands.h"
+#include "storage/storage_system.h"
+#include "screens/screen_links.h"
+#include "screens/screen_script_commands.h"
+#include "services/ads/local_reward_video.h"
 #include "ui/view_script_commands.h"
 #include "platform/settings.h"
 
@@ -31,11 +38,6 @@
 #define LORVANE_DEFAULT_ASSETS "assets"
 #endif
 
-namespace {
-void NotAvailableYet(const char* option) {
-  std::fprintf(stderr, "lorvane: %s is not available yet in this build; ignored\n", option);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace Lorvane;
@@ -83,7 +85,6 @@ int main(int argc, char** argv) {
                  o.language->c_str());
     return 2;
   }
-  if (o.autoplay) NotAvailableYet("--autoplay");
 
   Engine::ApplicationOptions appOptions;
   appOptions.headless = o.headless;
@@ -101,9 +102,32 @@ int main(int argc, char** argv) {
   App::RegisterComponents();
   Engine::ScriptDriver script;
   UI::ViewScriptCommands::Register(script);
+  Screens::ScreenScriptCommands::Register(script);
+  Screens::ResultScriptCommands::Register(script);
+  Screens::Autoplay::Register(script);
+  // Records reach the store on the storage's timed pass; a script reading a
+  // pref first writes what is pending so it sees the game's current state.
+  script.SetPrefReader([](const std::string& key) -> std::optional<std::string> {
+    if (auto* r = SystemManager::Current(); r && r->storageSystem) r->storageSystem->SaveStorageData();
+    if (!Engine::Prefs::HasKey(key)) return std::nullopt;
+    return Engine::Prefs::GetString(key);
+  });
+  // Rewarded videos: the local stand-in shows an overlay for a simulated watch.
+  Ads::LocalRewardVideo rewardVideo;
+  Ads::RewardVideo::Install(&rewardVideo);
+  Screens::ScreenLinks::Current().showRewardedVideo = [](std::function<void(bool)> done) {
+    Ads::RewardVideo::Show(Ads::RewardRequestSource::GameIcon, std::move(done));
+  };
   if (o.script) {
     std::string scriptError;
     if (!script.LoadFile(*o.script, scriptError)) {
+      std::fprintf(stderr, "%s\n", scriptError.c_str());
+      return Engine::ScriptDriver::kExitBadScript;
+    }
+    script.Attach(app);
+  } else if (o.autoplay) {
+    std::string scriptError;
+    if (!script.Load(Screens::Autoplay::Script(*o.autoplay, o.autoplayAccuracy), scriptError)) {
       std::fprintf(stderr, "%s\n", scriptError.c_str());
       return Engine::ScriptDriver::kExitBadScript;
     }

@@ -17,11 +17,16 @@
 #include "progression/achievement/achievement_manager.h"
 #include "progression/profile/profile_manager.h"
 #include "localization/framework/localization_text.h"
+#include "localization/framework/text_format.h"
 #include "localization/localization_system.h"
 #include "gameplay/player_manager.h"
 #include "progression/strategy/strategy_manager.h"
 #include "storage/storage_datas/settings_data.h"
 #include "storage/storage_system.h"
+#include "services/ads/reward_video.h"
+#include "gameplay/gem_spawner.h"
+#include "ui/float_ui_layer_controller.h"
+#include "ui/ui_links.h"
 #include "ui/ui_system_manager.h"
 
 namespace Lorvane::App {
@@ -57,6 +62,25 @@ void LinkFeatures(SystemManager& registry) {
   play.leaderboardAddLevelPassed = [strategy] { strategy->Leaderboard().AddLevelPassed(); };
   play.leaderboardAddRating = [strategy](int total, int level) { strategy->Leaderboard().AddRating(total, level); };
   play.leaderboardWinViewStyle = [] { return Leaderboard::LeaderboardManager::GetStyle(GameMode::Normal); };
+  auto* player = registry.playerManager.get();
+  auto* loc = registry.localizationSystem.get();
+  // Gems land on the counter of the floating top bar.
+  play.gemCounterPosition = [] {
+    auto* floatUI = UI::FloatUILayerController::Instance();
+    auto* spawner = GemSpawner::Instance();
+    if (!floatUI || !spawner || !floatUI->GemTransform()) return Engine::Vector2{};
+    return spawner->node().rectTransform().WorldToLocal(floatUI->GemTransform()->rectTransform().worldRect().center());
+  };
+  auto& ui = UI::UILinks::Current();
+  ui.gemBalance = [player] { return player->GemBalance(); };
+  ui.gemBalanceChanged = &player->OnGemBalanceChanged();
+  ui.isRewardedVideoReady = [] { return Ads::RewardVideo::IsLoaded(); };
+  ui.leaderboardViewStyle = [](GameMode mode) { return Leaderboard::LeaderboardManager::GetStyle(mode); };
+  ui.localizeText = [loc](const std::string& key, const std::vector<std::string>& values) {
+    std::string text;
+    if (!loc->TryGetText(key, text)) text = key;
+    return GameFramework::Localization::TextFormat::Format(text, values);
+  };
 }
 }  // namespace
 

@@ -1,0 +1,96 @@
+#include "screens/game/question_area.h"
+
+#include <regex>
+#include <string>
+
+#include "engine/node.h"
+#include "content/core/common_question.h"
+#include "engine/tweens.h"
+#include "localization/framework/localization_system.h"
+#include "localization/framework/localization_text.h"
+#include "screens/game/game_texts.h"
+
+namespace Lorvane::Screens {
+
+using GameFramework::Localization::Language;
+using GameFramework::Localization::LocalizationText;
+
+std::string QuestionArea::QuestionText(const Core::CommonQuestion& q) {
+  static const std::regex kPlaceholder("\\{[0-9]+\\}");
+  std::string text = std::regex_replace(q.Text(), kPlaceholder, "____");
+  const Language language = GameTexts::CurrentLanguage();
+  std::string tip;
+  if (q.Tip() && GameTexts::TryGetText("Tip", tip)) {
+    if (language == Language::Arabic)
+      text = "</color>" + tip + ": <color=#58E5EE>" + text;
+    else
+      text = "<color=#58E5EE>" + tip + ": </color>" + text;
+  }
+  return text;
+}
+
+void QuestionArea::SetQuestion(const Core::CommonQuestion* q, int index, int count) {
+  question = q;
+  questionIndex = index;
+  questionCount = count;
+}
+
+void QuestionArea::OnDestroy() {
+  if (sequence) sequence->Kill();
+}
+
+void QuestionArea::UpdateUI(bool immediate) {
+  if (sequence) sequence->Kill();
+  auto& rect = node().rectTransform();
+  auto setY = [&rect](float v) {
+    auto s = rect.localScale();
+    s.y = v;
+    rect.SetLocalScale(s);
+  };
+  if (immediate) {
+    Redraw();
+    setY(1);
+    return;
+  }
+  sequence = Engine::Sequence::Create();
+  auto shrink = Engine::Tweens::Float(rect.localScale().y, 0, kFlipDuration, setY);
+  shrink->SetEase(Engine::Ease::InOutSine).SetTarget(node());
+  sequence->Append(shrink);
+  sequence->AppendCallback([this] { Redraw(); });
+  auto grow = Engine::Tweens::Float(0, 1, kFlipDuration, setY);
+  grow->SetEase(Engine::Ease::InOutSine).SetTarget(node());
+  sequence->Append(grow);
+  sequence->SetTarget(node());
+}
+
+void QuestionArea::Redraw() {
+  const Language language = GameTexts::CurrentLanguage();
+  if (auto* bg = imageBackground.Get()) {
+    const auto& sprite =
+        currentState == State::Valid ? validSprite : (currentState == State::Invalid ? invalidSprite : normalSprite);
+    if (sprite) bg->SetSprite(sprite);
+  }
+  if (auto* t = textIndex.Get()) {
+    t->SetText(std::to_string(questionIndex + 1) + "/" + std::to_string(questionCount));
+    t->SetColor(currentState == State::Normal ? normalTextColor : markedTextColor);
+  }
+  auto* t = textContent.Get();
+  if (!t) return;
+  t->SetResizeTextForBestFit(true);
+  if (currentState == State::Normal) {
+    t->SetText(question ? LocalizationText::ProcessStr(QuestionText(*question), language) : std::string{});
+    t->SetResizeTextMaxSize(questionMaxSize);
+    t->SetResizeTextMinSize(questionMinSize);
+    t->SetFontSize(questionMaxSize);
+    t->SetColor(normalTextColor);
+  } else {
+    t->SetText(GameTexts::Text(currentState == State::Valid ? "Correct" : "Wrong"));
+    t->SetResizeTextMaxSize(resultMaxSize);
+    t->SetResizeTextMinSize(questionMinSize);
+    t->SetFontSize(resultMaxSize);
+    t->SetColor(markedTextColor);
+  }
+  LocalizationText::FixText(*t, language);
+}
+
+}  // namespace Lorvane::Screens

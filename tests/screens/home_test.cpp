@@ -1,0 +1,100 @@
+// The home screen: the level card after a win, the mode locks and their
+// openings, and the bot that plays through the screens.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/prefs.h"
+#include "screens/screen_game.h"
+#include "ui/toast.h"
+
+using ScreenTest::FreshDataDir;
+using ScreenTest::Options;
+using ScreenTest::RunGame;
+
+namespace {
+
+// Moves the stored player on to `unlockLevel` passed Normal levels.
+void SetUnlockLevel(const std::filesystem::path& dir, int unlockLevel) {
+  ASSERT_TRUE(Engine::Prefs::Open(dir / "prefs.db").ok());
+  auto player = nlohmann::json::parse(Engine::Prefs::GetString("Lorvane_User_Player"));
+  auto& normal = player["levelDatas"]["English"]["Normal"];
+  normal["unlockLevel"] = unlockLevel;
+  normal["currentLevel"] = unlockLevel;
+  Engine::Prefs::SetString("Lorvane_User_Player", player.dump());
+  Engine::Prefs::Save();
+  Engine::Prefs::Close();
+}
+
+// The lock's toast, with the level that opens the mode.
+Options ToastCheck() {
+  Options options;
+  options.checks["toast"] = [] {
+    auto* toast = Lorvane::UI::Toast::Instance();
+    const std::string text = toast && toast->text ? toast->text->text() : "";
+    return toast && toast->IsShowing() && text == "Unlocked after completing level 10."
+               ? std::string{}
+               : "expected the toast \"Unlocked after completing level 10.\" got \"" + text + "\"";
+  };
+  return options;
+}
+
+}  // namespace
+
+TEST(HomeScreen, PassedLevelShowsTheNextOneAndTheRaisedGems) {
+  const auto dir = FreshDataDir("next");
+  const auto first = RunGame(R"(
+expect-view Home
+expect-text 300
+tap Home/Content/Card/Play
+answer right
+answer right
+answer right
+expect-view Win
+)",
+                             dir);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const auto again = RunGame("expect-view Home\nexpect-text Level 2\nexpect-text 306\n", dir);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
+TEST(HomeScreen, LockedModesSayWhenTheyOpen) {
+  for (const char* button : {"Home/Content/Modes/Riddles", "Home/Content/Modes/Daily"}) {
+    const auto r = RunGame(std::string("expect-view Home\ntap ") + button + "\ncheck toast\nexpect-view Home\n",
+                           FreshDataDir("locked"), ToastCheck());
+    EXPECT_EQ(r.exitCode, 0) << button << ": " << r.err;
+  }
+}
+
+TEST(HomeScreen, RiddlesOpenOnceTenLevelsArePassed) {
+  struct Case {
+    int unlockLevel;
+    const char* expect;
+  };
+  const Case cases[] = {{9, "check toast\nexpect-view Home\n"},
+                        {10, "expect-view Game\nexpect-pref Lorvane_User_Player /currentModes/English 3\n"}};
+  for (const auto& c : cases) {
+    const auto dir = FreshDataDir("riddles");
+    ASSERT_EQ(RunGame("expect-view Home\n", dir).exitCode, 0);
+    SetUnlockLevel(dir, c.unlockLevel);
+    const auto r =
+        RunGame(std::string("expect-view Home\ntap Home/Content/Modes/Riddles\n") + c.expect, dir, ToastCheck());
+    EXPECT_EQ(r.exitCode, 0) << c.unlockLevel << ": " << r.err;
+  }
+}
+
+TEST(HomeScreen, AutoplayPlaysLevelsAndReportsEach) {
+  const auto r = RunGame("autoplay 2 1\n", FreshDataDir("autoplay"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("level 1 Normal win rating "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("level 2 Normal win rating "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("level 3"), std::string::npos) << r.out;
+}
+
+TEST(HomeScreen, AutoplayThatAlwaysMissesReportsFailures) {
+  const auto r = RunGame("autoplay 1 0\n", FreshDataDir("autoplay-miss"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("level 1 Normal fail rating 0 gems 300"), std::string::npos) << r.out;
+}
