@@ -158,9 +158,9 @@ ScriptDriver::~ScriptDriver() {
   if (current_ == this) current_ = nullptr;
 }
 
-void ScriptDriver::RegisterCommand(CommandSpec spec) {
-  std::string name = spec.name;
-  specs_[name] = std::move(spec);
+void ScriptDriver::RegisterCommand(CommandDef def) {
+  std::string name = def.name;
+  defs_[name] = std::move(def);
 }
 
 bool ScriptDriver::ParseDuration(std::string_view text, TimeSpan& out) {
@@ -222,15 +222,15 @@ bool ScriptDriver::Load(std::string_view text, std::string& error) {
     Command c;
     c.line = lineNo;
     c.name = line.substr(0, blank);
-    auto it = specs_.find(c.name);
-    if (it == specs_.end()) return fail("unknown command '" + c.name + "'");
-    const CommandSpec& spec = it->second;
+    auto it = defs_.find(c.name);
+    if (it == defs_.end()) return fail("unknown command '" + c.name + "'");
+    const CommandDef& def = it->second;
     const std::string rest = blank == std::string::npos ? std::string{} : Trim(line.substr(blank));
     std::string tokError;
-    if (spec.restOfLine && spec.maxArgs > 0) {
+    if (def.restOfLine && def.maxArgs > 0) {
       // Leading words as tokens, the last argument is the remainder of the line.
       std::string remaining = rest;
-      for (int a = 0; a + 1 < spec.maxArgs && !remaining.empty(); ++a) {
+      for (int a = 0; a + 1 < def.maxArgs && !remaining.empty(); ++a) {
         std::vector<std::string> first;
         const auto sp = remaining.find_first_of(" \t");
         const std::string word = remaining.substr(0, sp);
@@ -243,15 +243,15 @@ bool ScriptDriver::Load(std::string_view text, std::string& error) {
       return fail(tokError);
     }
     const int n = static_cast<int>(c.args.size());
-    if (n < spec.minArgs || n > spec.maxArgs) {
-      std::string want = spec.minArgs == spec.maxArgs ? std::to_string(spec.minArgs)
-                                                      : std::to_string(spec.minArgs) + " to " +
-                                                            std::to_string(spec.maxArgs);
-      return fail("'" + c.name + "' takes " + want + (spec.maxArgs == 1 ? " argument" : " arguments") + ", got " +
+    if (n < def.minArgs || n > def.maxArgs) {
+      std::string want = def.minArgs == def.maxArgs ? std::to_string(def.minArgs)
+                                                      : std::to_string(def.minArgs) + " to " +
+                                                            std::to_string(def.maxArgs);
+      return fail("'" + c.name + "' takes " + want + (def.maxArgs == 1 ? " argument" : " arguments") + ", got " +
                   std::to_string(n));
     }
-    if (spec.check)
-      if (auto e = spec.check(c); !e.empty()) return fail(e);
+    if (def.check)
+      if (auto e = def.check(c); !e.empty()) return fail(e);
     commands_.push_back(std::move(c));
   }
   return true;
@@ -314,9 +314,9 @@ void ScriptDriver::Step() {
     return;
   }
   const Command& c = commands_[next_];
-  const CommandSpec& spec = specs_.at(c.name);
+  const CommandDef& def = defs_.at(c.name);
   if (!running_) {
-    if (spec.waitsForIdle && !Idle()) {
+    if (def.waitsForIdle && !Idle()) {
       idleWaited_ += Time::unscaledDeltaTime();
       if (idleWaited_ > idleTimeout_) {
         std::ostringstream msg;
@@ -331,7 +331,7 @@ void ScriptDriver::Step() {
     commandStart_ = Time::unscaledTime();
     OnCommand(c);
   }
-  const Result r = spec.run ? spec.run(*this, c, call_++) : Result::Done();
+  const Result r = def.run ? def.run(*this, c, call_++) : Result::Done();
   switch (r.kind) {
     case Result::Kind::Continue: return;
     case Result::Kind::Failed: Fail(c, r.message); return;

@@ -58,7 +58,7 @@ class ScriptDriver {
     static Result Fail(std::string message) { return {Kind::Failed, std::move(message)}; }
   };
 
-  struct CommandSpec {
+  struct CommandDef {
     std::string name;
     int minArgs = 0;
     int maxArgs = 0;
@@ -82,8 +82,8 @@ class ScriptDriver {
   static ScriptDriver* Current() { return current_; }
 
   // Adds or replaces a command.
-  void RegisterCommand(CommandSpec spec);
-  bool HasCommand(const std::string& name) const { return specs_.count(name) > 0; }
+  void RegisterCommand(CommandDef def);
+  bool HasCommand(const std::string& name) const { return defs_.count(name) > 0; }
 
   // Parses a whole script; false with "script:LINE: ..." in `error`.
   bool Load(std::string_view text, std::string& error);
@@ -158,7 +158,7 @@ class ScriptDriver {
   void Fail(const Command& c, const std::string& message);
 
   static inline ScriptDriver* current_ = nullptr;
-  std::map<std::string, CommandSpec> specs_;
+  std::map<std::string, CommandDef> defs_;
   std::vector<Command> commands_;
   std::size_t next_ = 0;
   int call_ = 0;

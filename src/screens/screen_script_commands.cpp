@@ -30,7 +30,7 @@ bool ScreenScriptCommands::IsBusy() {
 
 void ScreenScriptCommands::Register(ScriptDriver& driver) {
   driver.AddBusyCheck([] { return IsBusy(); });
-  ScriptDriver::CommandSpec answer;
+  ScriptDriver::CommandDef answer;
   answer.name = "answer";
   answer.minArgs = 1;
   answer.maxArgs = 1;

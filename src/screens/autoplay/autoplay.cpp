@@ -70,7 +70,7 @@ std::string Autoplay::Script(int levels, double accuracy) {
 }
 
 void Autoplay::Register(ScriptDriver& driver) {
-  ScriptDriver::CommandSpec command;
+  ScriptDriver::CommandDef command;
   command.name = "autoplay";
   command.minArgs = 1;
   command.maxArgs = 2;

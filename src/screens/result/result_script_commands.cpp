@@ -15,7 +15,7 @@ bool ResultScriptCommands::IsBusy() {
 
 void ResultScriptCommands::Register(Engine::ScriptDriver& driver) {
   driver.AddBusyCheck([] { return IsBusy(); });
-  Engine::ScriptDriver::CommandSpec type;
+  Engine::ScriptDriver::CommandDef type;
   type.name = "type";
   type.minArgs = 1;
   type.maxArgs = 1;
