@@ -1,6 +1,5 @@
 #include "screens/game/question_area.h"
 
-#include <regex>
 #include <string>
 
 #include "engine/node.h"
@@ -15,9 +14,29 @@ namespace Lorvane::Screens {
 using GameFramework::Localization::Language;
 using GameFramework::Localization::LocalizationText;
 
+namespace {
+// "{0}", "{12}" ... become "____": the gaps the answer fills on the win screen.
+std::string BlankPlaceholders(const std::string& in) {
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '{') {
+      std::size_t j = i + 1;
+      while (j < in.size() && in[j] >= '0' && in[j] <= '9') ++j;
+      if (j > i + 1 && j < in.size() && in[j] == '}') {
+        out += "____";
+        i = j;
+        continue;
+      }
+    }
+    out += in[i];
+  }
+  return out;
+}
+}  // namespace
+
 std::string QuestionArea::QuestionText(const Core::CommonQuestion& q) {
-  static const std::regex kPlaceholder("\\{[0-9]+\\}");
-  std::string text = std::regex_replace(q.Text(), kPlaceholder, "____");
+  std::string text = BlankPlaceholders(q.Text());
   const Language language = GameTexts::CurrentLanguage();
   std::string tip;
   if (q.Tip() && GameTexts::TryGetText("Tip", tip)) {
