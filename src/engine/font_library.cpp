@@ -27,6 +27,12 @@ struct State {
   std::map<std::string, FileData> files;
   std::map<std::tuple<std::string, int>, TTF_Font*> open;
   std::set<std::string> reported;
+  // Fonts stay open for the life of the process; closed here, at its end,
+  // before the font bytes they read from go away.
+  ~State() {
+    for (auto& [k, f] : open)
+      if (f) TTF_CloseFont(f);
+  }
 };
 
 State& S() {
