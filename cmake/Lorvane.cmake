@@ -25,7 +25,7 @@ endfunction()
 # lorvane_test(NAME LABEL label DEPS dep...) — one GoogleTest executable from
 # every *.cpp in the calling folder, registered with ctest.
 function(lorvane_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;LABEL" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _srcs)
     return()
