@@ -88,25 +88,12 @@ void FailedViewController::OnInitialize() {
     panel->SetScoreList(list, false);
   }
 
-  Engine::Handle<FailedViewController> self(this);
-  Bind(tryAgainButton, [self] {
-    if (self) self->OnClickTryAgain();
-  });
-  Bind(dailyChallengeTryAgainButton, [self] {
-    if (self) self->OnClickTryAgain();
-  });
-  Bind(noButton, [self] {
-    if (self) self->OnClickNo();
-  });
-  Bind(dailyChallengeNoButton, [self] {
-    if (self) self->OnClickNo();
-  });
-  BindVideo(tryAgainVideoButton, [self] {
-    if (self) self->OnVideoButtonTryAgainCloseAndFinish();
-  });
-  BindVideo(skipVideoButton, [self] {
-    if (self) self->OnVideoButtonSkipCloseAndFinish();
-  });
+  Bind(tryAgainButton, this, &FailedViewController::OnClickTryAgain);
+  Bind(dailyChallengeTryAgainButton, this, &FailedViewController::OnClickTryAgain);
+  Bind(noButton, this, &FailedViewController::OnClickNo);
+  Bind(dailyChallengeNoButton, this, &FailedViewController::OnClickNo);
+  BindVideo(tryAgainVideoButton, this, &FailedViewController::OnVideoButtonTryAgainCloseAndFinish);
+  BindVideo(skipVideoButton, this, &FailedViewController::OnVideoButtonSkipCloseAndFinish);
 
   if (game && daily) {
     // The questions up to the failed one; only those before it answered.

@@ -48,15 +48,9 @@ void RecoveryViewController::OnInitialize() {
   // Exactly one way to pay: the video when one is ready, otherwise gems.
   if (Ads::RewardVideoButton* video = recoveryButton.Get()) video->node().SetActive(isRewardLoaded);
   if (UI::ButtonController* gems = gemRecoveryButton.Get()) gems->node().SetActive(!isRewardLoaded);
-  Bind(gemRecoveryButton, [self] {
-    if (self) self->OnClickGemRecovery();
-  });
-  BindVideo(recoveryButton, [self] {
-    if (self) self->Recovery();
-  });
-  Bind(noButton, [self] {
-    if (self) self->OnClickNo();
-  });
+  Bind(gemRecoveryButton, this, &RecoveryViewController::OnClickGemRecovery);
+  BindVideo(recoveryButton, this, &RecoveryViewController::Recovery);
+  Bind(noButton, this, &RecoveryViewController::OnClickNo);
   if (Ads::RewardVideo* service = Ads::RewardVideo::Current()) {
     timerConnections.push_back(service->OnRewardShow().Connect([self] {
       if (self) self->PauseTimer(PauseSource::Video);

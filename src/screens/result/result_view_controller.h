@@ -85,6 +85,22 @@ class ResultViewController : public UI::View::ViewElementController {
   static void Widen(const std::vector<Engine::Handle<Engine::LayoutElement>>& elements, float by);
   void Bind(const Engine::Handle<UI::ButtonController>& button, std::function<void()> onClick);
   void BindVideo(const Engine::Handle<Ads::RewardVideoButton>& button, std::function<void()> onFinish);
+  // The same for a member of the screen, called only while the screen lives.
+  template <class T>
+  void Bind(const Engine::Handle<UI::ButtonController>& button, T* screen, void (T::*handler)()) {
+    Bind(button, Guarded(screen, handler));
+  }
+  template <class T>
+  void BindVideo(const Engine::Handle<Ads::RewardVideoButton>& button, T* screen, void (T::*handler)()) {
+    BindVideo(button, Guarded(screen, handler));
+  }
+  template <class T>
+  static std::function<void()> Guarded(T* screen, void (T::*handler)()) {
+    Engine::Handle<T> self(screen);
+    return [self, handler] {
+      if (T* s = self.Get()) (s->*handler)();
+    };
+  }
 
   // Flies `count` gems of `value` from `from`; without a spawner the player
   // is credited at once, so a reward is never lost.

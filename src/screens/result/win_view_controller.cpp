@@ -101,28 +101,13 @@ void WinViewController::OnInitialize() {
     if (!newLevel) RemoveFromLayout(rewardUIController);
   }
 
-  Engine::Handle<WinViewController> self(this);
-  Bind(levelButton, [self] {
-    if (self) self->OnClickLevel();
-  });
-  Bind(noButton, [self] {
-    if (self) self->OnClickNo();
-  });
-  Bind(dailyChallengeReturnButton, [self] {
-    if (self) self->OnClickDailyChallengeReturn();
-  });
-  Bind(dailyChallengeNoButton, [self] {
-    if (self) self->OnClickDailyChallengeNo();
-  });
-  BindVideo(videoButton1, [self] {
-    if (self) self->OnVideoButton1CloseAndFinish();
-  });
-  BindVideo(videoButton2, [self] {
-    if (self) self->OnVideoButton2CloseAndFinish();
-  });
-  BindVideo(dailyChallengeRewardButton, [self] {
-    if (self) self->OnVideoDailyChallengeCloseAndFinish();
-  });
+  Bind(levelButton, this, &WinViewController::OnClickLevel);
+  Bind(noButton, this, &WinViewController::OnClickNo);
+  Bind(dailyChallengeReturnButton, this, &WinViewController::OnClickDailyChallengeReturn);
+  Bind(dailyChallengeNoButton, this, &WinViewController::OnClickDailyChallengeNo);
+  BindVideo(videoButton1, this, &WinViewController::OnVideoButton1CloseAndFinish);
+  BindVideo(videoButton2, this, &WinViewController::OnVideoButton2CloseAndFinish);
+  BindVideo(dailyChallengeRewardButton, this, &WinViewController::OnVideoDailyChallengeCloseAndFinish);
 
   UpdateUI();
   if (game) SetQuestions(game->GetLevelAnswers(), static_cast<int>(game->GetLevelAnswers().size()));
