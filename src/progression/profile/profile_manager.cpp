@@ -264,9 +264,10 @@ void ProfileManager::Unlock(Profile::AvatarFrameType type) {
   if (links.addAvatarFrame) links.addAvatarFrame();
 }
 
-ProfileManager::BuyResult ProfileManager::Buy(Profile::AvatarType type) {
+template <class Type>
+ProfileManager::BuyResult ProfileManager::BuyItem(Type type, void (ProfileManager::*use)(Type)) {
   if (IsUnlock(type)) {
-    SetAvatarType(type);
+    (this->*use)(type);
     return BuyResult::AlreadyOwned;
   }
   const int price = GetPrice(type);
@@ -276,24 +277,16 @@ ProfileManager::BuyResult ProfileManager::Buy(Profile::AvatarType type) {
   }
   SetGemBalance(GemBalance() - price);
   Unlock(type);
-  SetAvatarType(type);
+  (this->*use)(type);
   return BuyResult::Bought;
 }
 
+ProfileManager::BuyResult ProfileManager::Buy(Profile::AvatarType type) {
+  return BuyItem(type, &ProfileManager::SetAvatarType);
+}
+
 ProfileManager::BuyResult ProfileManager::Buy(Profile::AvatarFrameType type) {
-  if (IsUnlock(type)) {
-    SetAvatarFrameType(type);
-    return BuyResult::AlreadyOwned;
-  }
-  const int price = GetPrice(type);
-  if (GemBalance() < price) {
-    if (links.openShop) links.openShop();
-    return BuyResult::NotEnoughGems;
-  }
-  SetGemBalance(GemBalance() - price);
-  Unlock(type);
-  SetAvatarFrameType(type);
-  return BuyResult::Bought;
+  return BuyItem(type, &ProfileManager::SetAvatarFrameType);
 }
 
 // ---- the platform picture cache ----

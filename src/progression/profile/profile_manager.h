@@ -120,6 +120,9 @@ class ProfileManager {
   std::string Text(const std::string& key);
   int GemBalance();
   void SetGemBalance(int value);
+  // Buying is the same for avatars and frames; `use` puts the item on.
+  template <class Type>
+  BuyResult BuyItem(Type type, void (ProfileManager::*use)(Type));
   void LoadValidCharacters();
 
   std::set<char32_t> validCharacters;
