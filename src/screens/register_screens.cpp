@@ -4,6 +4,7 @@
 #include "engine/controller_registry.h"
 #include "gameplay/gameplay_links.h"
 #include "localization/framework/localization_system.h"
+#include "screens/feature_screens.h"
 #include "screens/game/correct_count_area.h"
 #include "screens/game/game_area.h"
 #include "screens/game/game_view_controller.h"
@@ -136,6 +137,14 @@ void WireGameplayLinks() {
 void RegisterScreens() {
   RegisterGameParts();
   RegisterViews();
+  RegisterLanguageScreens();
+  RegisterDialogScreens();
+  RegisterCalendarScreens();
+  RegisterAchievementScreens();
+  RegisterDailyRewardScreens();
+  RegisterProfileScreens();
+  RegisterLeaderboardScreens();
+  RegisterStreakScreens();
   WireGameplayLinks();
 }
 

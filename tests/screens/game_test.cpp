@@ -14,7 +14,7 @@
 #include "screens/game/game_area.h"
 #include "screens/game/game_view_controller.h"
 #include "screens/game/rewarded_video_stand_in.h"
-#include "screens/screen_game.h"
+#include "support/screen_game.h"
 
 using ScreenTest::FreshDataDir;
 using ScreenTest::Options;

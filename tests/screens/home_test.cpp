@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/prefs.h"
-#include "screens/screen_game.h"
+#include "support/screen_game.h"
 #include "ui/toast.h"
 
 using ScreenTest::FreshDataDir;

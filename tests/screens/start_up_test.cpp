@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/renderer.h"
-#include "screens/screen_game.h"
+#include "support/screen_game.h"
 
 using ScreenTest::FreshDataDir;
 using ScreenTest::RunGame;

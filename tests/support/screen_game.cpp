@@ -1,4 +1,4 @@
-#include "screens/screen_game.h"
+#include "support/screen_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,7 @@
+#include "screens/feature_screens.h"
+
+namespace Lorvane::Screens {
+
+void RegisterCalendarScreens() {}
+
+}  // namespace Lorvane::Screens

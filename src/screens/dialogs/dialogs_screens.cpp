@@ -1,0 +1,7 @@
+#include "screens/feature_screens.h"
+
+namespace Lorvane::Screens {
+
+void RegisterDialogScreens() {}
+
+}  // namespace Lorvane::Screens
