@@ -1,5 +1,7 @@
 #include "app/system_manager_setup.h"
 
+#include "app/screen_feature_links.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -111,6 +113,7 @@ std::unique_ptr<SystemManager> ConstructSystemManager() {
   registry->strategyManager = std::make_shared<Strategy::StrategyManager>();
   LinkLocalization(*registry);
   LinkFeatures(*registry);
+  LinkScreens(*registry);
   return registry;
 }
 

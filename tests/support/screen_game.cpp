@@ -179,6 +179,8 @@ Result RunGame(const std::string& scriptText, const std::filesystem::path& dataD
   Engine::ApplicationOptions appOptions;
   appOptions.headless = true;
   appOptions.maxFrames = options.maxFrames;
+  appOptions.windowWidth = options.windowWidth;
+  appOptions.windowHeight = options.windowHeight;
   {
     Engine::Application app(appOptions);
     EXPECT_TRUE(app.Open());

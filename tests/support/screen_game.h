@@ -21,6 +21,9 @@ struct Options {
   std::uint64_t seed = 1;
   // A wall clock for the run (ISO 8601); the real clock when empty.
   std::string now = "2026-03-02T10:00:00Z";
+  // The window the game draws into (a wide one letterboxes the portrait canvas).
+  int windowWidth = 540;
+  int windowHeight = 960;
   // `check NAME` in the script runs the named probe; a non-empty answer fails
   // the run with it ("expected ... got ...").
   std::map<std::string, std::function<std::string()>> checks;
