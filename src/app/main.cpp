@@ -147,10 +147,13 @@ int main(int argc, char** argv) {
     settings.platformVersionCode = o.versionCode.value_or(1);
     App::BuildGameScene(settings);
   }
-  const int code = app.Run();
+  int code = app.Run();
   if (o.screenshot && !renderer.SaveScreenshot(*o.screenshot)) {
     std::fprintf(stderr, "lorvane: could not write the screenshot %s\n", o.screenshot->c_str());
-    return code == 0 ? 1 : code;
+    if (code == 0) code = 1;
   }
+  // The game's objects go while the window, renderer and store they use are
+  // still there, not among the static destructors after main returns.
+  Engine::Scene::Current().Clear();
   return code;
 }

@@ -11,9 +11,14 @@
 namespace Engine {
 
 bool Raycaster::Contains(const Node& node, Vector2 p) {
+  // A collapsed node takes nothing, and so does everything under a collapsed
+  // parent: a button scaled away inside its hidden group must not catch the
+  // tap meant for a visible button drawn where its rectangle would be.
+  for (const Node* n = &node; n; n = n->parent()) {
+    const Vector3 s = n->rectTransform().localScale();
+    if (s.x == 0 || s.y == 0) return false;
+  }
   const RectTransform& rt = node.rectTransform();
-  const Vector3 s = rt.localScale();
-  if (s.x == 0 || s.y == 0) return false;  // a collapsed node takes nothing
   return rt.rect().Contains(rt.WorldToLocal(p));
 }
 

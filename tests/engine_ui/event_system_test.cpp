@@ -35,6 +35,8 @@ TEST_F(RaycastTest, WhatLetsTheRayThrough) {
       {"graphic disabled", [](Node& n) { n.GetComponent<Graphic>()->SetEnabled(false); }},
       {"group does not block", [](Node& n) { n.parent()->AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
       {"scaled to nothing", [](Node& n) { n.rectTransform().SetLocalScale(0); }},
+      // A hidden group of buttons shrunk away over a visible one.
+      {"parent scaled to nothing", [](Node& n) { n.parent()->rectTransform().SetLocalScale(0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

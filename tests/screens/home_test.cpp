@@ -74,13 +74,44 @@ TEST(HomeScreen, RiddlesOpenOnceTenLevelsArePassed) {
     const char* expect;
   };
   const Case cases[] = {{9, "check toast\nexpect-view Home\n"},
-                        {10, "expect-view Game\nexpect-pref Lorvane_User_Player /currentModes/English 3\n"}};
+                        // The first riddle ("What has to be broken before you can use it?") typed
+                        // on the keyboard, as a player at a desk would.
+                        {10, "expect-view Game\nexpect-pref Lorvane_User_Player /currentModes/English 3\n"
+                             "type EGG\nexpect-view Win\n"
+                             "expect-pref Lorvane_User_Player /levelDatas/English/Riddles/unlockLevel 1\n"}};
   for (const auto& c : cases) {
     const auto dir = FreshDataDir("riddles");
     ASSERT_EQ(RunGame("expect-view Home\n", dir).exitCode, 0);
     SetUnlockLevel(dir, c.unlockLevel);
     const auto r =
         RunGame(std::string("expect-view Home\ntap Home/Content/Modes/Riddles\n") + c.expect, dir, ToastCheck());
+    EXPECT_EQ(r.exitCode, 0) << c.unlockLevel << ": " << r.err;
+  }
+}
+
+TEST(HomeScreen, DailyChallengeOpensAtLevelElevenAndCountsTheDay) {
+  struct Case {
+    int unlockLevel;
+    const char* expect;
+  };
+  std::string tenRight;
+  for (int i = 0; i < 10; ++i) tenRight += "answer right\n";
+  const Case cases[] = {
+      {9, "check toast\nexpect-view Home\n"},
+      // The run's clock is 2 March: the second day of the month is marked done.
+      {10, "expect-view Game\nexpect-text Challenge\nexpect-text 1/10\n"},
+  };
+  for (const auto& c : cases) {
+    const auto dir = FreshDataDir("daily");
+    ASSERT_EQ(RunGame("expect-view Home\n", dir).exitCode, 0);
+    SetUnlockLevel(dir, c.unlockLevel);
+    std::string script = std::string("expect-view Home\ntap Home/Content/Modes/Daily\n") + c.expect;
+    if (c.unlockLevel == 10)
+      script += tenRight +
+                "expect-view Win\n"
+                "expect-pref Lorvane_User_DailyChallenge /monthInfo/dayInfos/1/isCompleted true\n"
+                "expect-pref Lorvane_User_Player /levelDatas/English/Normal/unlockLevel 10\n";
+    const auto r = RunGame(script, dir, ToastCheck());
     EXPECT_EQ(r.exitCode, 0) << c.unlockLevel << ": " << r.err;
   }
 }

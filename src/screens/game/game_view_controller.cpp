@@ -33,8 +33,10 @@ using UI::View::ViewType;
 
 namespace {
 Engine::Handle<GameViewController>& CurrentHandle() {
-  static Engine::Handle<GameViewController> current;
-  return current;
+  // Never destroyed: the controller may die with the scene after static
+  // destruction has begun, and its destructor still clears this.
+  static auto* current = new Engine::Handle<GameViewController>();
+  return *current;
 }
 
 PlayerManager* Player() {

@@ -14,8 +14,10 @@ namespace Lorvane::Screens {
 
 namespace {
 Engine::Handle<RewardedVideoStandIn>& Current() {
-  static Engine::Handle<RewardedVideoStandIn> current;
-  return current;
+  // Never destroyed: the controller may die with the scene after static
+  // destruction has begun, and its destructor still clears this.
+  static auto* current = new Engine::Handle<RewardedVideoStandIn>();
+  return *current;
 }
 }  // namespace
 

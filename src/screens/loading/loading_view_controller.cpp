@@ -26,8 +26,10 @@ using UI::View::ViewType;
 
 namespace {
 Engine::Handle<LoadingViewController>& CurrentHandle() {
-  static Engine::Handle<LoadingViewController> current;
-  return current;
+  // Never destroyed: the controller may die with the scene after static
+  // destruction has begun, and its destructor still clears this.
+  static auto* current = new Engine::Handle<LoadingViewController>();
+  return *current;
 }
 }  // namespace
 
