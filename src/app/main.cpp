@@ -23,6 +23,7 @@
 #include "engine/template.h"
 #include "frame/log_manager.h"
 #include "screens/autoplay/autoplay.h"
+#include "screens/dialogs/dialog_links.h"
 #include "screens/result/result_script_commands.h"
 #include "storage/storage_system.h"
 #include "screens/screen_links.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   Screens::ScreenLinks::Current().showRewardedVideo = [](std::function<void(bool)> done) {
     Ads::RewardVideo::Show(Ads::RewardRequestSource::GameIcon, std::move(done));
   };
+  // The support mail names the build the player runs.
+  Screens::DialogLinks::Current().appVersion = [] { return std::string(LORVANE_VERSION); };
   if (o.script) {
     std::string scriptError;
     if (!script.LoadFile(*o.script, scriptError)) {

@@ -1,5 +1,6 @@
 #include "app/system_manager_setup.h"
 
+#include "app/platform_stand_ins.h"
 #include "app/screen_feature_links.h"
 
 #include <optional>
@@ -73,6 +74,9 @@ void LinkFeatures(SystemManager& registry) {
     if (!floatUI || !spawner || !floatUI->GemTransform()) return Engine::Vector2{};
     return spawner->node().rectTransform().WorldToLocal(floatUI->GemTransform()->rectTransform().worldRect().center());
   };
+  strategy->Profile().links.tryGetText = [loc](const std::string& key, std::string& text) {
+    return loc->TryGetText(key, text);
+  };
   auto& ui = UI::UILinks::Current();
   ui.gemBalance = [player] { return player->GemBalance(); };
   ui.gemBalanceChanged = &player->OnGemBalanceChanged();
@@ -111,6 +115,7 @@ std::unique_ptr<SystemManager> ConstructSystemManager() {
   registry->gameSystemManager = std::make_shared<Game::GameSystemManager>();
   registry->playerManager = std::make_shared<Player::PlayerManager>();
   registry->strategyManager = std::make_shared<Strategy::StrategyManager>();
+  ConstructPlatformStandIns(*registry);
   LinkLocalization(*registry);
   LinkFeatures(*registry);
   LinkScreens(*registry);
@@ -126,7 +131,7 @@ void InitializeSystemManager(SystemManager& registry, GameFramework::Event<>& on
   if (languageOverride) registry.localizationSystem->SetLanguageOverride(*languageOverride);
   registry.playerManager->Initialize();
   registry.strategyManager->Initialize();
-  // Audio, notifications and purchases join here.
+  InitializePlatformStandIns(registry);
   registry.gameSystemManager->Initialize();
 }
 

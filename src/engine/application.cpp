@@ -111,7 +111,12 @@ void Application::PollEvents() {
         if (MapKey(e.key.keysym.sym, k)) Input::ReleaseKey(k);
         break;
       }
-      case SDL_TEXTINPUT: Input::AddText(e.text.text); break;
+      case SDL_TEXTINPUT:
+        // Committed text ends whatever the input method was composing.
+        Input::SetCompositionText({});
+        Input::AddText(e.text.text);
+        break;
+      case SDL_TEXTEDITING: Input::SetCompositionText(e.edit.text); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;

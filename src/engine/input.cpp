@@ -26,6 +26,7 @@ void Input::EndFrame() {
 
 void Input::Reset() {
   EndFrame();
+  composition_.clear();
   held_.clear();
 }
 

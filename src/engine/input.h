@@ -26,6 +26,11 @@ class Input {
   // Text typed this frame (UTF-8), for text fields.
   static const std::string& TextInput() { return text_; }
   static void AddText(const std::string& utf8) { text_ += utf8; }
+  // Text an input method is still composing (UTF-8, not yet typed): shown
+  // by a text field but never committed. Kept across frames until the input
+  // method replaces it, ends it (empty) or commits text.
+  static const std::string& CompositionText() { return composition_; }
+  static void SetCompositionText(const std::string& utf8) { composition_ = utf8; }
 
   // Names used by the script driver ("escape", "back", "return", ...).
   static bool KeyFromName(const std::string& name, Key& out);
@@ -33,6 +38,7 @@ class Input {
  private:
   static inline std::set<Key> down_, held_, up_;
   static inline std::string text_;
+  static inline std::string composition_;
 };
 
 }  // namespace Engine

@@ -80,24 +80,25 @@ Prepared Prepare(const TextSettings& s) {
   }
   p.utf8[static_cast<std::size_t>(n)] = byte;
   // Spaces, digits and marks take the script around them: the one before,
-  // or for leading ones the first that follows.
+  // or for leading ones the first that follows. The symbols font is a
+  // fallback for single signs, never a script to inherit: it also carries
+  // the digits of keycap sequences, on wide cells, so "▲ 18" would draw its
+  // number spaced apart in that font.
   int firstStrong = -1;
   for (int i = 0; i < n; ++i)
-    if (!neutral[i]) {
+    if (!neutral[i] && p.script[i] != FontScript::Symbols) {
       firstStrong = i;
       break;
     }
-  if (firstStrong >= 0) {
-    FontScript last = p.script[firstStrong];
-    const char* lastTag = p.tag[firstStrong];
-    for (int i = 0; i < n; ++i) {
-      if (neutral[i]) {
-        p.script[i] = last;
-        p.tag[i] = lastTag;
-      } else {
-        last = p.script[i];
-        lastTag = p.tag[i];
-      }
+  FontScript last = firstStrong >= 0 ? p.script[firstStrong] : FontScript::Latin;
+  const char* lastTag = firstStrong >= 0 ? p.tag[firstStrong] : "Latn";
+  for (int i = 0; i < n; ++i) {
+    if (neutral[i]) {
+      p.script[i] = last;
+      p.tag[i] = lastTag;
+    } else if (p.script[i] != FontScript::Symbols) {
+      last = p.script[i];
+      lastTag = p.tag[i];
     }
   }
   // A font without the glyph hands it to the Latin font, then to the symbols font.

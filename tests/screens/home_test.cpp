@@ -56,7 +56,9 @@ expect-view Win
 )",
                              dir);
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  const auto again = RunGame("expect-view Home\nexpect-text Level 2\nexpect-text 306\n", dir);
+  // The first game switched the login reward on: the next start offers it
+  // over the home screen.
+  const auto again = RunGame("expect-view DailyReward\nexpect-text Level 2\nexpect-text 306\n", dir);
   EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 

@@ -106,7 +106,8 @@ TEST(GoldenScreens, FirstSessionAndTheLetterBoard) {
 
     // Ten levels passed open the Riddles mode.
     SetUnlockLevel(dir, 10);
-    const auto riddles = RunGame("expect-view Home\ntap Home/Content/Modes/Riddles\nexpect-view Game\nscreenshot " +
+    // The first games switched the login reward on: it comes first, today.
+    const auto riddles = RunGame("expect-view DailyReward\nback\nexpect-view Home\ntap Home/Content/Modes/Riddles\nexpect-view Game\nscreenshot " +
                                      Shot(window, "riddles").string() + "\n",
                                  dir, options);
     ASSERT_EQ(riddles.exitCode, 0) << riddles.err;

@@ -30,18 +30,10 @@ using GameFramework::LogManager;
 
 namespace {
 
-// A challenge remembers the language it was drawn for once its record can
-// hold it; until then any stored challenge is taken as the current language's.
-template <class C>
-bool LanguageMatches(const C& info, GameFramework::Localization::Language language) {
-  if constexpr (requires { info.language; })
-    return info.language == language;
-  else
-    return true;
-}
-template <class C>
-void SetLanguage(C& info, GameFramework::Localization::Language language) {
-  if constexpr (requires { info.language; }) info.language = language;
+// A challenge stored before challenges kept their language has none; it is
+// taken as the current language's, as it always was.
+bool LanguageMatches(const ChallengeInfo& info, GameFramework::Localization::Language language) {
+  return !info.language || *info.language == language;
 }
 
 ChallengeInfo FreshChallenge(std::vector<int> questions, GameFramework::Localization::Language language) {
@@ -49,7 +41,7 @@ ChallengeInfo FreshChallenge(std::vector<int> questions, GameFramework::Localiza
   info.currentQuestion = 0;
   info.correctCount = 0;
   info.time = static_cast<float>(ConstValue::gameTime);
-  SetLanguage(info, language);
+  info.language = language;
   return info;
 }
 

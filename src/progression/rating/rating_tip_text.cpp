@@ -94,8 +94,11 @@ std::string RatingTipText::Build(const Source& source) {
   std::string grade;
   if (b.Text("{Level}: Get at least {value} scores.", grade)) {
     for (RatingLevel level : {RatingLevel::S, RatingLevel::A, RatingLevel::B, RatingLevel::C, RatingLevel::D}) {
-      std::string line = FormatNamed(grade, "Level", std::string(kRatingLevelNames.Name(level)));
-      line = FormatNamed(line, "value", std::to_string(RatingRule::GetRatingLevelNeedScore(level)));
+      // Tables write the entry with named or with numbered places; both are filled.
+      const std::string name(kRatingLevelNames.Name(level));
+      const std::string value = std::to_string(RatingRule::GetRatingLevelNeedScore(level));
+      std::string line = FormatNamed(FormatNamed(grade, "Level", name), "value", value);
+      line = FormatNamed(FormatNamed(line, "0", name), "1", value);
       result += "    <color=#FFF335>" + line + "</color>\n";
     }
   }

@@ -37,14 +37,11 @@ std::string BlankPlaceholders(const std::string& in) {
 
 std::string QuestionArea::QuestionText(const Core::CommonQuestion& q) {
   std::string text = BlankPlaceholders(q.Text());
-  const Language language = GameTexts::CurrentLanguage();
   std::string tip;
-  if (q.Tip() && GameTexts::TryGetText("Tip", tip)) {
-    if (language == Language::Arabic)
-      text = "</color>" + tip + ": <color=#58E5EE>" + text;
-    else
-      text = "<color=#58E5EE>" + tip + ": </color>" + text;
-  }
+  // One order for every language: right-to-left text is shaped and
+  // reordered for display with its tags kept in reading order, so building
+  // the Arabic string backwards would reverse it a second time.
+  if (q.Tip() && GameTexts::TryGetText("Tip", tip)) text = "<color=#58E5EE>" + tip + ": </color>" + text;
   return text;
 }
 

@@ -1,0 +1,9 @@
+#include "services/purchase/store.h"
+
+namespace Lorvane::Purchase {
+
+Store::~Store() {
+  if (current_ == this) current_ = nullptr;
+}
+
+}  // namespace Lorvane::Purchase
