@@ -67,6 +67,11 @@ void LinkFeatures(SystemManager& registry) {
   play.leaderboardWinViewStyle = [] { return Leaderboard::LeaderboardManager::GetStyle(GameMode::Normal); };
   auto* player = registry.playerManager.get();
   auto* loc = registry.localizationSystem.get();
+  // The weekly prize: its gems fly from the prize view; these pay the rest.
+  board.addGem = [player](int gems) { player->AddGem(gems); };
+  board.addAddTimeItems = [player](int n) { player->SetAddTimeItemCount(player->AddTimeItemCount() + n); };
+  board.addHintItems = [player](int n) { player->SetHintItemCount(player->HintItemCount() + n); };
+  board.addHintAnswerItems = [player](int n) { player->SetHintAnswerItemCount(player->HintAnswerItemCount() + n); };
   // Gems land on the counter of the floating top bar.
   play.gemCounterPosition = [] {
     auto* floatUI = UI::FloatUILayerController::Instance();

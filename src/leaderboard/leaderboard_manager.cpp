@@ -294,7 +294,9 @@ std::map<GiftType, int> LeaderboardManager::GetRewardCount(int rank) {
   }
 }
 
-void LeaderboardManager::Reward() {
+void LeaderboardManager::Reward() { Reward(LeaderboardLinks::Current().addGem); }
+
+void LeaderboardManager::Reward(const std::function<void(int gems)>& payGems) {
   if (!CheckReward()) return;
   const auto counts = GetRewardCount(Data().PreviousWeekRank());
   // Cleared first: a reward is paid once even if a receiver calls back in.
@@ -304,7 +306,7 @@ void LeaderboardManager::Reward() {
     auto it = counts.find(t);
     return it == counts.end() ? 0 : it->second;
   };
-  if (count(GiftType::Gem) > 0) LeaderboardLinks::Call(links.addGem, count(GiftType::Gem));
+  if (count(GiftType::Gem) > 0) LeaderboardLinks::Call(payGems, count(GiftType::Gem));
   if (count(GiftType::Item1) > 0) LeaderboardLinks::Call(links.addAddTimeItems, count(GiftType::Item1));
   if (count(GiftType::Item2) > 0) LeaderboardLinks::Call(links.addHintItems, count(GiftType::Item2));
   if (count(GiftType::Item3) > 0) LeaderboardLinks::Call(links.addHintAnswerItems, count(GiftType::Item3));

@@ -106,6 +106,9 @@ class LeaderboardManager {
   bool CheckReward();
   static std::map<GiftType, int> GetRewardCount(int rank);
   void Reward();
+  // The same, with the gems handed to `payGems` (the prize screen flies
+  // them to the counter) instead of the addGem link; items as above.
+  void Reward(const std::function<void(int gems)>& payGems);
 
   // ---- clock ----
   // Today's counts turn with the leaderboard day, the boards with its week
