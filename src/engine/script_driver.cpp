@@ -387,7 +387,10 @@ void ScriptDriver::DumpTree(std::ostream& out) {
     for (const auto& c : n.components()) {
       const Component& component = *c;  // a plain reference keeps typeid free of side effects
       out << " " << TemplateTypeName(typeid(component));
-      if (auto* t = dynamic_cast<const Text*>(c.get())) out << "=" << Quoted(RichText::Strip(t->text()));
+      if (auto* t = dynamic_cast<const Text*>(c.get())) {
+        out << "=" << Quoted(RichText::Strip(t->text()));
+        if (t->direction() == TextDirection::RightToLeft) out << " rtl";
+      }
     }
     out << "\n";
     for (const auto& ch : n.children()) dump(*ch, depth + 1);
