@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/renderer.h"
+#include "engine/time.h"
 #include "support/screen_game.h"
 
 using ScreenTest::FreshDataDir;
@@ -23,6 +24,22 @@ screenshot /tmp/lorvane-home.png
   ASSERT_GE(r.views.size(), 2u);
   EXPECT_EQ(r.views[0], "Loading");
   EXPECT_EQ(r.views[1], "Home");
+}
+
+// From the second launch the loading screen would wait for an app-open
+// ad; with no ad service none can come, so every launch reaches home after
+// the intro alone: 0.5 s, the 0.5 s logo, the 0.25 s final bar.
+TEST(ScreenStartUp, LaterLaunchesWaitForNoAdThatCannotCome) {
+  const auto dir = FreshDataDir("relaunch");
+  ScreenTest::Options options;
+  options.checks["soon"] = [] {
+    const double t = Engine::Time::time();
+    return t < 2.0 ? std::string{} : "expected home within 2 s of game time got " + std::to_string(t) + " s";
+  };
+  for (int launch = 1; launch <= 2; ++launch) {
+    const auto r = RunGame("expect-view Home\ncheck soon\n", dir, options);
+    EXPECT_EQ(r.exitCode, 0) << "launch " << launch << ": " << r.err;
+  }
 }
 
 // A tool, not a check: runs the script in $LORVANE_DEBUG_SCRIPT and prints what

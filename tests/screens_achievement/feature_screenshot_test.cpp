@@ -14,45 +14,26 @@
 #include "screens/achievement/achievement_view_controller.h"
 #include "screens/daily_reward/daily_reward_view_controller.h"
 #include "storage/storage_datas/daily_reward_data.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_achievement/golden";
 
 class FeatureScreenshotTest : public FeatureTest {
  protected:
   void SetUp() override {
     FeatureTest::SetUp();
     if (HasFatalFailure()) return;
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     FeatureTest::TearDown();
   }
-  void Compare(const std::string& name) {
-    app->Step(1.0f / 60.0f);
-    const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / ("screens_achievement_" + name + ".png");
-    ASSERT_TRUE(renderer->SaveScreenshot(shot.string())) << shot;
-    const auto golden = kGoldenDir / (name + ".png");
-    if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-      std::filesystem::create_directories(kGoldenDir);
-      std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no golden image at " << golden << " (run with LORVANE_UPDATE_GOLDEN=1)";
-    EXPECT_LT(TestSupport::DifferentShare(shot, golden, 24), 0.003) << "compare " << shot << " with " << golden;
-  }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  void Compare(const std::string& name) { screen->CompareWithGolden("screens_achievement", name, 0.003); }
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 TEST_F(FeatureScreenshotTest, Achievement) {

@@ -12,33 +12,23 @@
 #include "calendar_fixture.h"
 #include "engine/application.h"
 #include "engine/renderer.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 namespace {
-
-const std::filesystem::path kGolden =
-    std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_calendar/golden/calendar.png";
 
 class CalendarScreenshotTest : public CalendarTest {
  protected:
   void SetUp() override {
     CalendarTest::SetUp();
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     CalendarTest::TearDown();
   }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 }  // namespace
@@ -51,13 +41,5 @@ TEST_F(CalendarScreenshotTest, MatchesTheGolden) {
   Settle();
   Open();
   Settle();
-  app->Step(1.0f / 60.0f);
-  const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / "screens_calendar_calendar.png";
-  ASSERT_TRUE(renderer->SaveScreenshot(shot.string()));
-  if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(kGolden.parent_path());
-    std::filesystem::copy_file(shot, kGolden, std::filesystem::copy_options::overwrite_existing);
-  }
-  ASSERT_TRUE(std::filesystem::exists(kGolden)) << "no golden at " << kGolden << " (run with LORVANE_UPDATE_GOLDEN=1)";
-  EXPECT_LT(TestSupport::DifferentShare(shot, kGolden, 24), 0.003) << "compare " << shot << " with " << kGolden;
+  screen->CompareWithGolden("screens_calendar", "calendar");
 }

@@ -10,41 +10,25 @@
 #include "engine/application.h"
 #include "engine/renderer.h"
 #include "screens/dialogs/settings_view_controller.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 class DialogScreenshotTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     DialogTest::TearDown();
   }
   void Compare(const std::string& name) {
     Settle();
-    app->Step(1.0f / 60.0f);
-    const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / ("screens_dialogs_" + name + ".png");
-    ASSERT_TRUE(renderer->SaveScreenshot(shot.string())) << shot;
-    const auto golden = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_dialogs/golden" / (name + ".png");
-    if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-      std::filesystem::create_directories(golden.parent_path());
-      std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no golden " << golden << " (run with LORVANE_UPDATE_GOLDEN=1)";
-    EXPECT_LT(TestSupport::DifferentShare(shot, golden, 24), 0.003) << "compare " << shot << " with " << golden;
+    screen->CompareWithGolden("screens_dialogs", name, 0.003);
   }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 TEST_F(DialogScreenshotTest, EachDialog) {

@@ -11,47 +11,25 @@
 #include "engine/application.h"
 #include "engine/renderer.h"
 #include "language_fixture.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_language/golden";
 
 class LanguageScreenshotTest : public LanguageScreenTest {
  protected:
   void SetUp() override {
     LanguageScreenTest::SetUp();
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     LanguageScreenTest::TearDown();
   }
-  void Compare(const std::string& name) {
-    app->Step(1.0f / 60.0f);
-    const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / ("screens_language_" + name);
-    ASSERT_TRUE(renderer->SaveScreenshot(shot.string())) << shot;
-    const auto golden = kGoldenDir / name;
-    if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-      std::filesystem::create_directories(kGoldenDir);
-      std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no golden image at " << golden
-                                                 << " (run with LORVANE_UPDATE_GOLDEN=1)";
-    // Slack for glyph rasterising that moves by a pixel between library
-    // builds; an unmirrored row or a lost flag is far more than this.
-    EXPECT_LT(TestSupport::DifferentShare(shot, golden, 24), 0.003) << "compare " << shot << " with " << golden;
-  }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  void Compare(const std::string& name) { screen->CompareWithGolden("screens_language", name, 0.003); }
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 }  // namespace

@@ -9,46 +9,27 @@
 #include "engine/application.h"
 #include "engine/renderer.h"
 #include "profile_fixture.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_profile/golden";
 
 class ProfileScreenshotTest : public ProfileScreenTest {
  protected:
   void SetUp() override {
     ProfileScreenTest::SetUp();
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
     ASSERT_TRUE(Views().EnterView(ViewType::Home, true));
     Settle();
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     ProfileScreenTest::TearDown();
   }
-  void Compare(const std::string& name) {
-    app->Step(1.0f / 60.0f);
-    const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / ("screens_profile_" + name + ".png");
-    ASSERT_TRUE(renderer->SaveScreenshot(shot.string())) << shot;
-    const auto golden = kGoldenDir / (name + ".png");
-    if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-      std::filesystem::create_directories(kGoldenDir);
-      std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no golden image at " << golden << " (run with LORVANE_UPDATE_GOLDEN=1)";
-    EXPECT_LT(TestSupport::DifferentShare(shot, golden, 24), 0.002) << "compare " << shot << " with " << golden;
-  }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  void Compare(const std::string& name) { screen->CompareWithGolden("screens_profile", name, 0.002); }
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 TEST_F(ProfileScreenshotTest, Profile) {

@@ -15,43 +15,24 @@
 #include "screens/result/win_view_controller.h"
 #include "screens/streak/rating_widget.h"
 #include "streak_fixture.h"
-#include "support/image_compare.h"
+#include "support/headless_screen.h"
 
 namespace {
-const std::filesystem::path kGoldenDir = std::filesystem::path(LORVANE_SOURCE_DIR) / "tests/screens_streak/golden";
 }
 
 class StreakScreenshotTest : public StreakScreenTest {
  protected:
   void SetUp() override {
     StreakScreenTest::SetUp();
-    Engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    app = std::make_unique<Engine::Application>(options);
-    ASSERT_TRUE(app->Open());
-    renderer = std::make_unique<Engine::Renderer>(*app);
+    screen = std::make_unique<TestSupport::HeadlessScreen>();
+    ASSERT_TRUE(screen->ok());
   }
   void TearDown() override {
     Engine::Scene::Current().Clear();
-    renderer.reset();
-    app.reset();
+    screen.reset();
     StreakScreenTest::TearDown();
   }
-  void Compare(const std::string& name) {
-    app->Step(1.0f / 60.0f);
-    const auto shot = std::filesystem::path(LORVANE_BINARY_DIR) / ("screens_streak_" + name + ".png");
-    ASSERT_TRUE(renderer->SaveScreenshot(shot.string())) << shot;
-    const auto golden = kGoldenDir / (name + ".png");
-    if (std::getenv("LORVANE_UPDATE_GOLDEN")) {
-      std::filesystem::create_directories(kGoldenDir);
-      std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "no golden at " << golden << " (run with LORVANE_UPDATE_GOLDEN=1)";
-    // Slack for glyph rasterising that moves by a pixel between library builds.
-    EXPECT_LT(TestSupport::DifferentShare(shot, golden, 24), 0.004) << "compare " << shot << " with " << golden;
-  }
+  void Compare(const std::string& name) { screen->CompareWithGolden("screens_streak", name, 0.004); }
   Lorvane::Screens::WinViewController* WinAtTwo() {
     auto& data = Streak().WinningStreakData();
     data.SetWinningStreakCount(1);
@@ -63,8 +44,7 @@ class StreakScreenshotTest : public StreakScreenTest {
     Reveal();
     return win;
   }
-  std::unique_ptr<Engine::Application> app;
-  std::unique_ptr<Engine::Renderer> renderer;
+  std::unique_ptr<TestSupport::HeadlessScreen> screen;
 };
 
 TEST_F(StreakScreenshotTest, WinWithStreakAndPopup) {

@@ -163,7 +163,10 @@ Engine::Routine LoadingViewController::IntroRoutine() {
   auto* strategy = SystemManager::Current() && SystemManager::Current()->strategyManager
                        ? SystemManager::Current()->strategyManager.get()
                        : nullptr;
-  const float adWait = strategy && strategy->Ads().IsEnableShowOpenAd() ? kOpenAdWait : 0.0f;
+  // The wait is for an app-open ad that may still arrive; without an ad
+  // service nothing can arrive, and a player would only stare at the bar.
+  const bool adsCanShow = static_cast<bool>(ScreenLinks::Current().waitOpenAdLoaded);
+  const float adWait = adsCanShow && strategy && strategy->Ads().IsEnableShowOpenAd() ? kOpenAdWait : 0.0f;
   if (adWait > 0) {
     const double until = Engine::Time::time() + adWait;
     co_await Engine::WaitUntil{[this, until] { return isOpenAdLoaded || Engine::Time::time() >= until; }};

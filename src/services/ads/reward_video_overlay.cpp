@@ -5,6 +5,7 @@
 
 #include "engine/canvas_group.h"
 #include "engine/node.h"
+#include "services/overlay_parts.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
 #include "engine/time.h"
@@ -15,30 +16,9 @@ namespace Lorvane::Ads {
 
 namespace {
 
-std::shared_ptr<Engine::Sprite> SpriteAt(const char* path) {
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
-  return sprite ? sprite : Engine::Sprite::White();
-}
-
-Engine::Node& Place(Engine::Node& parent, const char* name, Engine::Vector2 anchor, Engine::Vector2 position,
-                    Engine::Vector2 size) {
-  Engine::Node& n = parent.AddChild(name);
-  n.rectTransform().SetAnchors(anchor, anchor);
-  n.rectTransform().SetAnchoredPosition(position);
-  n.rectTransform().SetSizeDelta(size);
-  return n;
-}
-
-Engine::Text& Label(Engine::Node& node, const std::string& text, float size, bool bold) {
-  auto& t = node.AddComponent<Engine::Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
-  t.SetBold(bold);
-  t.SetColor(Engine::Color::White());
-  t.SetAlignment(Engine::TextAnchor::MiddleCenter);
-  t.SetRaycastTarget(false);
-  return t;
-}
+using Services::OverlayParts::Label;
+using Services::OverlayParts::Place;
+using Services::OverlayParts::SpriteAt;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/node.h"
+#include "services/overlay_parts.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
 #include "engine/time.h"
@@ -13,30 +14,9 @@ namespace Lorvane::Purchase {
 
 namespace {
 
-std::shared_ptr<Engine::Sprite> SpriteAt(const char* path) {
-  auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
-  return sprite ? sprite : Engine::Sprite::White();
-}
-
-Engine::Node& Place(Engine::Node& parent, const char* name, Engine::Vector2 anchor, Engine::Vector2 position,
-                    Engine::Vector2 size) {
-  Engine::Node& n = parent.AddChild(name);
-  n.rectTransform().SetAnchors(anchor, anchor);
-  n.rectTransform().SetAnchoredPosition(position);
-  n.rectTransform().SetSizeDelta(size);
-  return n;
-}
-
-Engine::Text& Label(Engine::Node& node, const std::string& text, float size, bool bold, Engine::Color color) {
-  auto& t = node.AddComponent<Engine::Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
-  t.SetBold(bold);
-  t.SetColor(color);
-  t.SetAlignment(Engine::TextAnchor::MiddleCenter);
-  t.SetRaycastTarget(false);
-  return t;
-}
+using Services::OverlayParts::Label;
+using Services::OverlayParts::Place;
+using Services::OverlayParts::SpriteAt;
 
 UI::ButtonController& Button(Engine::Node& parent, const char* name, Engine::Vector2 position, const char* sprite,
                              const std::string& label, Engine::Color labelColor) {
