@@ -50,6 +50,7 @@
 #include "storage/storage_datas/daily_challenge_data.h"
 #include "storage/storage_datas/user_data_container.h"
 #include "storage/storage_system.h"
+#include "support/stand_in_views.h"
 #include "ui/ui_components.h"
 #include "ui/ui_links.h"
 #include "ui/ui_system_manager.h"
@@ -152,16 +153,7 @@ class CalendarTest : public UiTest {
       node.rectTransform().Stretch();
       spawner = &node.AddComponent<Lorvane::GemSpawner>();
     }
-    Views().SetViewLoader([](ViewType type, std::string_view style, std::shared_ptr<Engine::Template>& out) {
-      if (Lorvane::Storage::StorageSystem::TryLoadView(type, style, out)) return true;
-      if (!style.empty()) return false;
-      auto popup = Engine::Resources::Load<Engine::Template>("Lorvane/Templates/Test/TestPopup");
-      nlohmann::json j = popup->json();
-      for (auto& c : j["components"])
-        if (c["type"] == "ViewElementSettings") c["viewType"] = std::string(Lorvane::UI::View::ToString(type));
-      out = Engine::Template::FromJson(std::string(Lorvane::UI::View::ToString(type)), j);
-      return true;
-    });
+    Views().SetViewLoader(TestSupport::LoadViewOrStandIn);
     registry.uiSystemManager->Initialize();
     Tick();  // the first clock event sets up this month's calendar
   }

@@ -30,6 +30,7 @@
 #include "storage/storage_datas/application_data_container.h"
 #include "storage/storage_datas/user_data_container.h"
 #include "storage/storage_system.h"
+#include "support/stand_in_views.h"
 #include "ui/float_ui_layer_controller.h"
 #include "ui/toast.h"
 #include "ui/ui_system_manager.h"
@@ -80,16 +81,7 @@ class ScreenTest : public ResultTest {
     std::vector<Engine::TemplateError> errors;
     ASSERT_NE(Engine::Template::Instantiate("Lorvane/Templates/Layers/GameLayer", root, errors), nullptr)
         << (errors.empty() ? "" : errors[0].ToString());
-    Views().SetViewLoader([](ViewType type, std::string_view style, std::shared_ptr<Engine::Template>& out) {
-      if (Lorvane::Storage::StorageSystem::TryLoadView(type, style, out)) return true;
-      if (!style.empty()) return false;
-      auto popup = Engine::Resources::Load<Engine::Template>("Lorvane/Templates/Test/TestPopup");
-      nlohmann::json j = popup->json();
-      for (auto& c : j["components"])
-        if (c["type"] == "ViewElementSettings") c["viewType"] = std::string(Lorvane::UI::View::ToString(type));
-      out = Engine::Template::FromJson(std::string(Lorvane::UI::View::ToString(type)), j);
-      return true;
-    });
+    Views().SetViewLoader(TestSupport::LoadViewOrStandIn);
     registry.uiSystemManager->Initialize();
     video.SetOverlayParent([] {
       Engine::Node& top = Engine::Scene::Current().CreateRoot("Video");
