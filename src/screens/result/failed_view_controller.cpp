@@ -69,24 +69,8 @@ void FailedViewController::OnInitialize() {
   RemoveFromLayout(isSkip ? tryAgainRewardUIController : skipRewardUIController);
 
   // A rating only for a level that got one in this run.
-  Strategy::Rating::RatingScore score;
-  if (game && game->TryGetRatingScore(score)) {
-    if (ResultRatingWidget* widget = ratingWidget.Get()) widget->SetScore(score);
-  } else {
-    if (Engine::Node* image = imageRating.Get()) image->SetActive(false);
-    if (ResultRatingWidget* widget = ratingWidget.Get()) widget->node().SetActive(false);
-  }
-
-  if (RankChangePanel* panel = leaderboardPanel.Get()) {
-    panel->Initialize();
-    auto* board = ResultLinks::Current().Leaderboard();
-    std::shared_ptr<Leaderboard::FakeScoreList> list;
-    if (board) {
-      list = board->GetFakeScoreList(Lorvane::Game::GameplayLinks::Current().CurrentLanguage());
-      if (list) list->Load();
-    }
-    panel->SetScoreList(list, false);
-  }
+  ShowRating(ratingWidget, imageRating);
+  if (RankChangePanel* panel = leaderboardPanel.Get()) ShowRankChange(*panel, false);
 
   Bind(tryAgainButton, this, &FailedViewController::OnClickTryAgain);
   Bind(dailyChallengeTryAgainButton, this, &FailedViewController::OnClickTryAgain);

@@ -4,13 +4,20 @@
 #include <string>
 
 #include "frame/system_manager.h"
+#include "gameplay/game_manager.h"
 #include "gameplay/game_system_manager.h"
+#include "gameplay/gameplay_links.h"
 #include "gameplay/gem_spawner.h"
 #include "gameplay/player_manager.h"
 #include "progression/strategy/strategy_manager.h"
 #include "progression/winning_streak/winning_streak_manager.h"
 #include "screens/game/game_view_controller.h"
+#include "leaderboard/fake_score_list.h"
+#include "leaderboard/leaderboard_manager.h"
 #include "screens/result/question_panel.h"
+#include "screens/result/rank_change_panel.h"
+#include "screens/result/result_links.h"
+#include "screens/result/result_rating_widget.h"
 #include "screens/result/result_text.h"
 #include "screens/screen_utility.h"
 #include "ui/framework/i_visible_element.h"
@@ -221,6 +228,28 @@ void ResultViewController::IgnoreGameShownCheck() {
 }
 
 // ---- managers ----
+
+void ResultViewController::ShowRating(const Engine::Handle<ResultRatingWidget>& widget,
+                                      const Engine::Handle<Engine::Node>& image) {
+  Strategy::Rating::RatingScore score;
+  auto* game = Game();
+  if (game && game->TryGetRatingScore(score)) {
+    if (ResultRatingWidget* w = widget.Get()) w->SetScore(score);
+  } else {
+    if (Engine::Node* i = image.Get()) i->SetActive(false);
+    if (ResultRatingWidget* w = widget.Get()) w->node().SetActive(false);
+  }
+}
+
+void ResultViewController::ShowRankChange(RankChangePanel& panel, bool update) {
+  panel.Initialize();
+  std::shared_ptr<Leaderboard::FakeScoreList> list;
+  if (auto* board = ResultLinks::Current().Leaderboard()) {
+    list = board->GetFakeScoreList(Lorvane::Game::GameplayLinks::Current().CurrentLanguage());
+    if (list) list->Load();
+  }
+  panel.SetScoreList(list, update);
+}
 
 Lorvane::Game::GameManager* ResultViewController::Game() {
   auto* registry = SystemManager::Current();

@@ -34,6 +34,7 @@ class WinningStreakManager;
 namespace Lorvane::Screens {
 
 class QuestionPanel;
+class RankChangePanel;
 class ResultStreakWidget;
 class ResultRatingWidget;
 
@@ -109,6 +110,13 @@ class ResultViewController : public UI::View::ViewElementController {
   static void SpawnReward(const Engine::Node* from, int total, int count);
   // The game screen below skips its prompts once when it is on top again.
   static void IgnoreGameShownCheck();
+
+  // The level's rating on `widget`, for a level that got one in this run;
+  // otherwise the widget and its picture are hidden.
+  static void ShowRating(const Engine::Handle<ResultRatingWidget>& widget, const Engine::Handle<Engine::Node>& image);
+  // The weekly board of the current language on `panel` (the rank-change
+  // animation when `update`); a board that cannot be had leaves it empty.
+  static void ShowRankChange(RankChangePanel& panel, bool update);
 
   static Lorvane::Game::GameManager* Game();
   static Lorvane::Player::PlayerManager* Player();

@@ -81,22 +81,9 @@ void WinViewController::OnInitialize() {
   }
   isRewardVideoLoaded = Ads::RewardVideo::IsLoaded();
 
-  Strategy::Rating::RatingScore score;
-  if (game && game->TryGetRatingScore(score)) {
-    if (ResultRatingWidget* widget = ratingWidget.Get()) widget->SetScore(score);
-  } else {
-    if (Engine::Node* image = imageRating.Get()) image->SetActive(false);
-    if (ResultRatingWidget* widget = ratingWidget.Get()) widget->node().SetActive(false);
-  }
-
+  ShowRating(ratingWidget, imageRating);
   if (RankChangePanel* panel = leaderboardPanel.Get()) {
-    panel->Initialize();
-    std::shared_ptr<Leaderboard::FakeScoreList> list;
-    if (auto* board = ResultLinks::Current().Leaderboard()) {
-      list = board->GetFakeScoreList(Lorvane::Game::GameplayLinks::Current().CurrentLanguage());
-      if (list) list->Load();
-    }
-    panel->SetScoreList(list, newLevel);
+    ShowRankChange(*panel, newLevel);
     panel->node().SetActive(false);
     if (!newLevel) RemoveFromLayout(rewardUIController);
   }
