@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "content/core/safety_utils.h"
 #include "content/utility.h"
 #include "frame/const_value.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -93,30 +95,17 @@ BENCHMARK(BM_DecipherParse);
 BENCHMARK(BM_Parse);
 BENCHMARK(BM_ParseCSV);
 
-// Keeps each benchmark's throughput for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      const auto it = run.counters.find("bytes_per_second");
-      if (it != run.counters.end()) mbps[run.benchmark_name()] = it->second.value / 1e6;
-    }
-  }
-  std::map<std::string, double> mbps;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  auto& m = reporter.mbps;
-  const auto get = [&](const char* name) { return m.contains(name) ? m[name] : 0.0; };
+  // Throughput in MB/s.
+  SummaryReporter reporter([](const benchmark::BenchmarkReporter::Run& run) -> std::optional<double> {
+    const auto it = run.counters.find("bytes_per_second");
+    if (it == run.counters.end()) return std::nullopt;
+    return it->second.value / 1e6;
+  });
+  if (!reporter.Run(argc, argv)) return 1;
+  const auto get = [&](const char* name) { return reporter.Get(name); };
   const double copy = get("BM_Memcpy"), decipher = get("BM_Decipher"), full = get("BM_DecipherParse"),
                parse = get("BM_Parse");
   std::printf("\nEnglish Normal file: %zu bytes\n", Packed().size());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "leaderboard/fake_score_utility.h"
 #include "leaderboard/leaderboard_links.h"
 #include "leaderboard/leaderboard_manager.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -72,38 +74,17 @@ BENCHMARK(BM_FillBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateAfterLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddRating)->Unit(benchmark::kMicrosecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.iterations > 0)
-        microseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * ToMicroseconds(run.time_unit);
-    }
-  }
-  static double ToMicroseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1e-3;
-      case benchmark::kMicrosecond: return 1;
-      case benchmark::kMillisecond: return 1e3;
-      case benchmark::kSecond: return 1e6;
-    }
-    return 1;
-  }
-  std::map<std::string, double> microseconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  auto& m = reporter.microseconds;
-  const auto get = [&](const char* name) { return m.contains(name) ? m[name] : 0.0; };
+  // Real time per iteration in microseconds.
+  SummaryReporter reporter([](const benchmark::BenchmarkReporter::Run& run) -> std::optional<double> {
+    if (run.iterations <= 0) return std::nullopt;
+    return run.GetAdjustedRealTime() * SummaryReporter::ToMicroseconds(run.time_unit);
+  });
+  if (!reporter.Run(argc, argv)) return 1;
+  const auto get = [&](const char* name) { return reporter.Get(name); };
   const double sort = get("BM_SortPlainIntegers"), fill = get("BM_FillBoard"), update = get("BM_UpdateAfterLevel"),
                rating = get("BM_AddRating");
   const auto ratio = [&](double v) { return sort > 0 ? v / sort : 0.0; };
