@@ -19,11 +19,6 @@ std::string Demangle(const std::type_info& type) {
 }
 }  // namespace
 
-TypeRegistry& ComponentRegistry::Table() {
-  static TypeRegistry table;
-  return table;
-}
-
 std::string TemplateTypeName(const std::type_info& type) {
   if (auto n = ComponentRegistry::NameOf(type); !n.empty()) return n;
   if (auto n = ControllerRegistry::NameOf(type); !n.empty()) return n;

@@ -11,16 +11,7 @@
 
 namespace Engine {
 
-class ComponentRegistry {
- public:
-  template <class C>
-  static PropertyBuilder<C> Register(std::string name) {
-    return Table().Register<C>(std::move(name));
-  }
-  static const TypeRegistry::Type* Find(const std::string& name) { return Table().Find(name); }
-  static std::string NameOf(const std::type_info& type) { return Table().NameOf(type); }
-  static std::vector<std::string> Names() { return Table().Names(); }
-  static TypeRegistry& Table();
-};
+struct ComponentTypes;
+using ComponentRegistry = NamedTypeTable<ComponentTypes>;
 
 }  // namespace Engine

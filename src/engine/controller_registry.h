@@ -13,16 +13,7 @@
 
 namespace Engine {
 
-class ControllerRegistry {
- public:
-  template <class C>
-  static PropertyBuilder<C> Register(std::string name) {
-    return Table().Register<C>(std::move(name));
-  }
-  static const TypeRegistry::Type* Find(const std::string& name) { return Table().Find(name); }
-  static std::string NameOf(const std::type_info& type) { return Table().NameOf(type); }
-  static std::vector<std::string> Names() { return Table().Names(); }
-  static TypeRegistry& Table();
-};
+struct ControllerTypes;
+using ControllerRegistry = NamedTypeTable<ControllerTypes>;
 
 }  // namespace Engine

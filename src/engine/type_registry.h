@@ -56,4 +56,22 @@ class TypeRegistry {
   std::map<std::type_index, std::string> names_;
 };
 
+// One process-wide table of named types, reached statically; `Tag` tells
+// the tables apart (template components, view controllers).
+template <class Tag>
+class NamedTypeTable {
+ public:
+  template <class C>
+  static PropertyBuilder<C> Register(std::string name) {
+    return Table().template Register<C>(std::move(name));
+  }
+  static const TypeRegistry::Type* Find(const std::string& name) { return Table().Find(name); }
+  static std::string NameOf(const std::type_info& type) { return Table().NameOf(type); }
+  static std::vector<std::string> Names() { return Table().Names(); }
+  static TypeRegistry& Table() {
+    static TypeRegistry table;
+    return table;
+  }
+};
+
 }  // namespace Engine
