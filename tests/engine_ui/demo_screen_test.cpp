@@ -92,5 +92,6 @@ TEST_F(DemoScreenTest, ScriptedVisitMatchesTheGoldenImage) {
   EXPECT_LT(DifferentShare(got, want, 24), 0.0001) << "compare " << shot << " with " << kGolden;
   SDL_FreeSurface(got);
   SDL_FreeSurface(want);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove(shot);  // kept to look at when it differs
   Scene::Current().Clear();
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -152,12 +153,30 @@ void ResetProcess() {
   Engine::Clock::UseSystemClock();
 }
 
+// Every data folder a test made goes when the test process ends, so runs of
+// the suite do not pile copies of the game's files up in the temp folder.
+class DataDirs {
+ public:
+  ~DataDirs() {
+    std::error_code ignored;
+    for (const auto& dir : dirs_) std::filesystem::remove_all(dir, ignored);
+  }
+  void Keep(const std::filesystem::path& dir) {
+    if (std::find(dirs_.begin(), dirs_.end(), dir) == dirs_.end()) dirs_.push_back(dir);
+  }
+
+ private:
+  std::vector<std::filesystem::path> dirs_;
+};
+
 }  // namespace
 
 std::filesystem::path FreshDataDir(const std::string& name) {
+  static DataDirs made;
   auto dir = std::filesystem::temp_directory_path() / ("lorvane-screen-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  made.Keep(dir);
   return dir;
 }
 
