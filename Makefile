@@ -22,8 +22,10 @@ endef
 build: bootstrap
 	$(call build_preset,debug)
 
+# Playing needs only the game and its assets, not the release tests.
 run: bootstrap
-	$(call build_preset,release)
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target lorvane -j $(JOBS)
 	./build/release/src/app/lorvane $(ARGS)
 
 test: bootstrap

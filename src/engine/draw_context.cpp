@@ -60,6 +60,13 @@ Rect DrawContext::WindowBounds(Rect r) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool DrawContext::Conformal() const {
+  // Axes of equal length at right angles: a turn and a uniform scale.
+  const float lx = ax_.x * ax_.x + ax_.y * ax_.y, ly = ay_.x * ay_.x + ay_.y * ay_.y;
+  const float dot = ax_.x * ay_.x + ax_.y * ay_.y;
+  return lx > 0 && std::fabs(lx - ly) <= 1e-3f * lx && std::fabs(dot) <= 1e-3f * lx;
+}
+
 bool DrawContext::AxisAligned() const {
   constexpr float kEps = 1e-4f;
   return std::fabs(ax_.y) < kEps && std::fabs(ay_.x) < kEps;
@@ -179,6 +186,33 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
           SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
           SDL_RenderCopyExF(renderer_, tex, &src, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
+      }
+    } else if (tex && Conformal()) {
+      // Turned (not skewed) textured quads are one rotated copy each: the
+      // software renderer rotates a copy several times faster than it fills
+      // the same pixels as triangles, and slowly turning full-screen layers
+      // (the light rays behind the loading screen) are exactly this case.
+      SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+      SDL_SetTextureAlphaMod(tex, sc.a);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      for (const MeshQuad& q : mesh.quads) {
+        const Vector2 p0 = ToWindow({q.rect.x, q.rect.y});
+        const Vector2 ex = ToWindow({q.rect.xMax(), q.rect.y}) - p0;
+        const Vector2 ey = ToWindow({q.rect.x, q.rect.yMax()}) - p0;
+        const float w = std::sqrt(ex.x * ex.x + ex.y * ex.y), h = std::sqrt(ey.x * ey.x + ey.y * ey.y);
+        if (w < 0.5f || h < 0.5f) continue;
+        const SDL_Rect src{static_cast<int>(std::lround(q.uv.x * tw)),
+                           static_cast<int>(std::lround((1 - q.uv.yMax()) * th)),
+                           std::max(1, static_cast<int>(std::lround(q.uv.width * tw))),
+                           std::max(1, static_cast<int>(std::lround(q.uv.height * th)))};
+        const Vector2 centre = p0 + (ex + ey) * 0.5f;
+        const SDL_FRect d{centre.x - w / 2, centre.y - h / 2, w, h};
+        // Window y grows downwards: an upright quad's local y axis points up
+        // the window, so a positive cross product means a mirrored quad.
+        const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
+        const double degrees = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
+        ++drawCalls_;
+        SDL_RenderCopyExF(renderer_, tex, &src, &d, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
       }
     } else {
       for (const MeshQuad& q : mesh.quads) {

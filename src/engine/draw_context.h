@@ -72,6 +72,7 @@ class DrawContext {
 
  private:
   bool AxisAligned() const;
+  bool Conformal() const;
   void CopyOpaqueAware(const Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool solid);
 
   SDL_Renderer* renderer_;

@@ -57,8 +57,9 @@ TEST(SafetyUtilsTest, TextFormIsBase64) {
 
 TEST(SafetyUtilsTest, FailuresThrow) {
   const auto cipher = SafetyUtils::Encrypt(Bytes("0123456789abcdef-and-more"), kKey);
+  ASSERT_EQ(cipher.size(), 32u);
   auto tail = cipher;
-  tail.back() ^= 1;  // last block: the padding no longer checks out
+  tail[31] ^= 1;  // last block: the padding no longer checks out
   auto odd = cipher;
   odd.pop_back();
   EXPECT_THROW(SafetyUtils::Decrypt(std::vector<std::uint8_t>{}, kKey), DataError);

@@ -188,6 +188,46 @@ TEST_F(RendererTest, RotatedImagesDrawThroughGeometry) {
   EXPECT_EQ(CanvasPixel({540 + 130, 960}), 0x00FF00u);
 }
 
+// A turned picture is copied turned: each quarter lands where turning the
+// picture about its centre puts it, mirrored ones included.
+TEST_F(RendererTest, TurnedPicturesKeepTheirQuartersInPlace) {
+  const char* kQuarters = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+    <rect x="0" y="0" width="50" height="50" fill="#FF0000"/><rect x="50" y="0" width="50" height="50" fill="#00FF00"/>
+    <rect x="0" y="50" width="50" height="50" fill="#0000FF"/><rect x="50" y="50" width="50" height="50" fill="#FFFF00"/>
+    </svg>)";
+  constexpr Uint32 kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+  struct Case {
+    float degrees;
+    float scaleX;
+    Uint32 topLeft, topRight, bottomLeft, bottomRight;
+  };
+  // Canvas y grows upwards, so a positive turn is anticlockwise on screen.
+  const Case cases[] = {
+      {90, 1, kGreen, kYellow, kRed, kBlue},
+      {-90, 1, kBlue, kRed, kYellow, kGreen},
+      {180, 1, kYellow, kBlue, kGreen, kRed},
+      {90, -1, kRed, kBlue, kGreen, kYellow},
+      {30, 1, kRed, kGreen, kBlue, kYellow},
+  };
+  auto sprite = Sprite::FromSvg(kQuarters, "quarters");
+  for (const Case& k : cases) {
+    Scene::Current().Clear();
+    Node& c = Canvas();
+    Node& n = Box(c, "Quarters", {400, 400});
+    n.rectTransform().SetLocalRotation(k.degrees);
+    n.rectTransform().SetLocalScale(Vector3{k.scaleX, 1, 1});
+    n.AddComponent<Image>().SetSprite(sprite);
+    Draw();
+    const float d = 90;  // well inside a quarter, even turned by 30 degrees
+    EXPECT_TRUE(Near(CanvasPixel({540 - d, 960 + d}), k.topLeft, 8)) << k.degrees << " " << k.scaleX;
+    EXPECT_TRUE(Near(CanvasPixel({540 + d, 960 + d}), k.topRight, 8)) << k.degrees << " " << k.scaleX;
+    EXPECT_TRUE(Near(CanvasPixel({540 - d, 960 - d}), k.bottomLeft, 8)) << k.degrees << " " << k.scaleX;
+    EXPECT_TRUE(Near(CanvasPixel({540 + d, 960 - d}), k.bottomRight, 8)) << k.degrees << " " << k.scaleX;
+    // Outside the turned square the canvas shows through.
+    EXPECT_EQ(CanvasPixel({540 + 290, 960 + 290}), kClear) << k.degrees;
+  }
+}
+
 TEST_F(RendererTest, NothingIsRasterisedAgainFrameAfterFrame) {
   Node& c = Canvas();
   auto sprite = Sprite::FromSvg(kBadge);
