@@ -93,6 +93,9 @@ TEST_F(WinScreenTest, RiddlesShowsTheAnswerWithoutRating) {
   ASSERT_FALSE(win->questionPanels.empty());
   EXPECT_EQ(win->questionPanels[0]->textAnswer->text(), "\"PIANO\"");
   EXPECT_EQ(win->textProgress->text(), "1/4");
+  // The four-step chapter bar has moved on by the level just passed.
+  ASSERT_TRUE(win->winningStreakChapterProgress);
+  EXPECT_FLOAT_EQ(win->winningStreakChapterProgress->Fill(), 0.25f);
   EXPECT_TRUE(Active(win->levelUIController));
 }
 
@@ -117,6 +120,9 @@ TEST_F(WinScreenTest, ChapterGiftIsSixtyGemsOrOneHundredEightyWithTheVideo) {
     }
     Reveal();
     EXPECT_EQ(win->textProgress->text(), "4/4");
+    // The full bar gives way to the gift.
+    EXPECT_FLOAT_EQ(win->winningStreakChapterProgress->Fill(), 1.0f);
+    EXPECT_FLOAT_EQ(win->winningStreakChapterProgress->content->alpha(), 0.0f);
     EXPECT_EQ(Player().GemBalance() + Player().GemCache(), before + (withVideo ? 180 : 60));
     EXPECT_TRUE(Active(win->levelUIController));
     Engine::Scene::Current().Clear();

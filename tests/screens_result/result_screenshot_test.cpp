@@ -70,6 +70,16 @@ TEST_F(ResultScreenshotTest, WinNormal) {
   Shot("win");
 }
 
+TEST_F(ResultScreenshotTest, WinRiddlesMidChapter) {
+  for (int i = 0; i < 4; ++i) AddRiddle(i, "I have a face and two hands but no arms or legs.", "CLOCK", "CLOCKXYZ");
+  Player().GetLevelData(GameMode::Riddles).unlockLevel = 1;
+  Player().GetLevelData(GameMode::Riddles).currentLevel = 1;
+  Play(GameMode::Riddles);
+  Open<Lorvane::Screens::WinViewController>(ViewType::Win, "Riddles");
+  Reveal();
+  Shot("win_riddles");
+}
+
 TEST_F(ResultScreenshotTest, WinRiddlesChapterGift) {
   for (int i = 0; i < 4; ++i) AddRiddle(i, "I have a face and two hands but no arms or legs.", "CLOCK", "CLOCKXYZ");
   Player().GetLevelData(GameMode::Riddles).unlockLevel = 3;

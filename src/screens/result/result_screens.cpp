@@ -163,6 +163,7 @@ void RegisterViews() {
       .Field("levelElements", &W::levelElements, Need::Optional)
       .Field("textLevel", &W::textLevel, Need::Optional)
       .Field("progressBar", &W::progressBar, Need::Optional)
+      .Field("winningStreakChapterProgress", &W::winningStreakChapterProgress, Need::Optional)
       .Field("textProgress", &W::textProgress, Need::Optional)
       .Field("progressObject", &W::progressObject, Need::Optional)
       .Field("winningStreak", &W::winningStreak, Need::Optional)

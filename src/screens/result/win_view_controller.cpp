@@ -128,7 +128,10 @@ void WinViewController::UpdateUI() {
       SetText(textLevel, "Level {index}", {std::to_string(game->CurrentLevelIndex() + 1)});
   }
   const int p = game->CurrentLevelIndex() % ConstValue::chapterLevelCount;
-  if (UI::ProgressBar* bar = progressBar.Get()) bar->SetProgress(p * 0.25f);
+  if (auto* chapter = winningStreakChapterProgress.Get())
+    chapter->SetProgress(p);
+  else if (UI::ProgressBar* bar = progressBar.Get())
+    bar->SetProgress(p * 0.25f);
   SetPlainText(textProgress, std::to_string(p) + "/" + std::to_string(ConstValue::chapterLevelCount));
   SetPlainText(textReward, ResultText::Layout({"+", std::to_string(ConstValue::levelComleteReward)}));
   SetPlainText(textReward2, ResultText::Layout({std::to_string(ConstValue::chapterVideoRewardMultiple), kMultiply}));
@@ -197,7 +200,9 @@ Engine::Routine WinViewController::RevealSequence() {
     co_return;
   }
   ResultLinks::Current().PlaySound(ResultSound::LevelProgress);
-  if (UI::ProgressBar* bar = progressBar.Get()) {
+  if (auto* chapter = winningStreakChapterProgress.Get()) {
+    co_await Engine::WaitSeconds{chapter->ToProgress(q)};
+  } else if (UI::ProgressBar* bar = progressBar.Get()) {
     const float from = bar->Progress();
     const float to = q * 0.25f;
     Engine::Handle<UI::ProgressBar> handle(bar);
@@ -262,7 +267,10 @@ Engine::Routine WinViewController::ShrinkGift() {
 }
 
 Engine::Routine WinViewController::ChapterGift() {
-  if (Engine::Node* bar = progressObject.Get()) bar->SetActive(false);
+  if (auto* chapter = winningStreakChapterProgress.Get())
+    chapter->HideProgress();
+  else if (Engine::Node* bar = progressObject.Get())
+    bar->SetActive(false);
   co_await GiftAnimation(GiftType::Gem, ConstValue::levelComleteReward);
   if (isRewardVideoLoaded) {
     co_await Engine::WaitSeconds{0.1f};

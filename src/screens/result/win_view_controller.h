@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "screens/result/result_view_controller.h"
+#include "screens/streak/winning_streak_chapter_progress.h"
 #include "storage/types/gift_type.h"
 #include "ui/progress_bar.h"
 
@@ -50,6 +51,8 @@ class WinViewController : public ResultViewController {
   std::vector<Engine::Handle<Engine::LayoutElement>> levelElements;
   Engine::Handle<Engine::Text> textLevel;
   Engine::Handle<UI::ProgressBar> progressBar;
+  // The four-step chapter bar; a plain progress bar stands in where a layout has none.
+  Engine::Handle<Strategy::WinningStreak::WinningStreakChapterProgress> winningStreakChapterProgress;
   Engine::Handle<Engine::Text> textProgress;
   Engine::Handle<Engine::Node> progressObject;
   Engine::Handle<ResultStreakWidget> winningStreak;
