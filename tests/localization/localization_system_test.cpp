@@ -166,6 +166,32 @@ TEST_F(LocalizationSystemTest, EdgeCases) {
   }
 }
 
+// Plural forms are looked up by the current language's own rules, and only
+// where the table has them.
+TEST_F(LocalizationSystemTest, PluralKeyPicksTheFormTheCountNeeds) {
+  const std::string key = "Unlock {count} avatars";
+  system->UpdateLocalizationData(Language::English,
+                                 Table({{key, "Unlock {0} avatars"}, {key + "#one", "Unlock {0} avatar"}}));
+  system->UpdateLocalizationData(Language::Arabic, Table({{key, "x"}, {key + "#two", "y"}, {key + "#few", "z"}}));
+  system->UpdateLocalizationData(Language::Thai, Table({{key, "x"}}));
+  struct Case {
+    Language language;
+    long long count;
+    std::string want;
+  };
+  const Case cases[] = {
+      {Language::English, 1, key + "#one"}, {Language::English, 0, key},        {Language::English, 2, key},
+      {Language::Arabic, 2, key + "#two"},  {Language::Arabic, 3, key + "#few"}, {Language::Arabic, 1, key},
+      {Language::Thai, 1, key},
+  };
+  for (const Case& c : cases) {
+    system->SetCurrentLanguage(c.language);
+    EXPECT_EQ(system->PluralKey(key, c.count), c.want) << static_cast<int>(c.language) << " " << c.count;
+  }
+  // A key the table lacks altogether stays as it is.
+  EXPECT_EQ(system->PluralKey("Nothing here", 1), "Nothing here");
+}
+
 // ---- construction and changes ----
 
 TEST_F(LocalizationSystemTest, CreateKnowsTheEnabledLanguagesInListOrder) {

@@ -1,5 +1,13 @@
 #include "localization/framework/localization_system.h"
 
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
 #include "frame/log_manager.h"
 
 namespace GameFramework::Localization {
@@ -59,6 +67,20 @@ const LocalizationData* LocalizationSystem::FindLocalizationData(Language langua
 bool LocalizationSystem::TryGetText(std::string_view key, std::string& text) const {
   text.clear();
   return currentLanguage && TryGetText(*currentLanguage, key, text);
+}
+
+std::string LocalizationSystem::PluralKey(std::string_view key, long long count) const {
+  std::string plain(key);
+  const std::string& iso = CurrentLanguageInfo().TwoLetterISOLanguageName();
+  if (iso.empty()) return plain;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(iso.c_str()), status));
+  if (U_FAILURE(status) || !rules) return plain;
+  std::string category;
+  rules->select(static_cast<int32_t>(std::clamp<long long>(count, INT32_MIN, INT32_MAX))).toUTF8String(category);
+  std::string form = plain + "#" + category;
+  std::string text;
+  return TryGetText(form, text) ? form : plain;
 }
 
 bool LocalizationSystem::TryGetSprite(std::string_view key, std::shared_ptr<Engine::Sprite>& sprite) const {

@@ -64,6 +64,11 @@ class LocalizationSystem {
 
   // Look-ups in the current language (false while none is current).
   bool TryGetText(std::string_view key, std::string& text) const;
+  // The table key of the plural form of `key` that suits `count` in the
+  // current language: "key#one", "key#few", ... by the language's own plural
+  // rules, when the table has that form; `key` itself otherwise. Tables add
+  // forms only where the plain text reads wrong for some counts.
+  std::string PluralKey(std::string_view key, long long count) const;
   bool TryGetSprite(std::string_view key, std::shared_ptr<Engine::Sprite>& sprite) const;
   // Look-ups in `language`: false (and an empty result) when its tables are
   // not loaded or lack the key.

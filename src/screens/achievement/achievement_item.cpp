@@ -6,6 +6,7 @@
 #include "frame/system_manager.h"
 #include "gameplay/gem_spawner.h"
 #include "gameplay/player_manager.h"
+#include "localization/framework/localization_system.h"
 #include "screens/result/result_text.h"
 #include "screens/screen_utility.h"
 
@@ -23,7 +24,9 @@ Player::PlayerManager* Player() {
 // tables write the insert as {0}, but a table keeping the key's own spelling
 // must read the same.
 std::string Message(const std::string& key, int count) {
-  std::string text = ResultText::Get(key, {std::to_string(count)});
+  // "Unlock 1 avatars" would read wrong: the table may hold the forms a count needs.
+  const auto* system = GameFramework::Localization::LocalizationSystem::Instance();
+  std::string text = ResultText::Get(system ? system->PluralKey(key, count) : key, {std::to_string(count)});
   const std::string insert = "{count}";
   for (std::size_t at = text.find(insert); at != std::string::npos; at = text.find(insert, at))
     text.replace(at, insert.size(), std::to_string(count));
