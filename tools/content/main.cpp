@@ -27,8 +27,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: lorvane-content [--key KEY] COMMAND ...\n"
     "  pack SRC DST                         pack the sources under SRC into DST\n"
-    "  lint SRC [--strict] [--no-fail]      check the sources (--strict: warnings fail too;\n"
-    "                                       --no-fail: report only)\n"
+    "  lint SRC [--strict] [--no-fail] [--errors-only]\n"
+    "                                       check the sources (--strict: warnings fail too;\n"
+    "                                       --no-fail: report only;\n"
+    "                                       --errors-only: list errors, count warnings)\n"
     "  dump FILE --mode M [--language L]    print a level file as JSON (FILE.csv: plain source)\n"
     "  config-dump FILE                     print the configuration as JSON (FILE.json: plain source)\n"
     "  encrypt [--base64]                   encipher stdin to stdout\n"
@@ -64,10 +66,12 @@ int Pack(const std::vector<std::string>& args) {
 
 int Lint(const std::vector<std::string>& args) {
   std::string source;
-  bool strict = false, fail = true;
+  bool strict = false, fail = true, errorsOnly = false;
   for (const auto& a : args) {
     if (a == "--strict")
       strict = true;
+    else if (a == "--errors-only")
+      errorsOnly = true;
     else if (a == "--no-fail")
       fail = false;
     else if (source.empty())
@@ -77,7 +81,8 @@ int Lint(const std::vector<std::string>& args) {
   }
   if (source.empty()) return Usage("lint needs SRC");
   Linter linter(source);
-  for (const auto& f : linter.Run()) std::printf("%s\n", f.ToString().c_str());
+  for (const auto& f : linter.Run())
+    if (f.error || !errorsOnly) std::printf("%s\n", f.ToString().c_str());
   std::fprintf(stderr, "lorvane-content: lint: %d errors, %d warnings\n", linter.Errors(), linter.Warnings());
   return fail && (linter.Errors() > 0 || (strict && linter.Warnings() > 0)) ? 1 : 0;
 }
