@@ -126,6 +126,29 @@ TEST(HomeScreen, AutoplayPlaysLevelsAndReportsEach) {
   EXPECT_EQ(r.out.find("level 3"), std::string::npos) << r.out;
 }
 
+// The bot finds its buttons by their text keys, so it plays on whatever the
+// language: both the failure screen's "Try Again" and the win screen's "Next".
+TEST(HomeScreen, AutoplayPlaysInAnotherLanguage) {
+  const auto r = RunGame(R"(
+expect-view Home
+tap Home/Content/Round/Settings/Button
+expect-view Settings
+tap Settings/Box/Buttons/Language
+expect-view Language
+tap-text Español
+wait 2
+back
+expect-view Home
+expect-text Jugar
+autoplay 2 0
+autoplay 3 1
+)",
+                         FreshDataDir("autoplay-es"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("level 1 Normal fail"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("level 2 Normal win"), std::string::npos) << r.out;
+}
+
 TEST(HomeScreen, AutoplayThatAlwaysMissesReportsFailures) {
   const auto r = RunGame("autoplay 1 0\n", FreshDataDir("autoplay-miss"));
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/raycaster.h"
+#include "engine/scene.h"
 #include "engine/script_driver.h"
 #include "engine/text.h"
 #include "engine/time.h"
@@ -16,6 +17,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/game_system_manager.h"
 #include "gameplay/player_manager.h"
+#include "localization/framework/localization_text.h"
 #include "progression/rating/rating_score.h"
 #include "screens/game/game_area.h"
 #include "screens/game/game_view_controller.h"
@@ -43,9 +45,25 @@ struct Run {
   double sinceProgress = 0;
 };
 
+// Whether a tap on the node's centre reaches it (not covered, not collapsed).
+bool Reachable(Engine::Node& node) {
+  if (!node.activeInHierarchy()) return false;
+  Engine::Node* hit = Engine::Raycaster::Raycast(node.rectTransform().worldRect().center());
+  return hit && (hit == &node || hit->IsDescendantOf(node) || node.IsDescendantOf(*hit));
+}
+
+// A button by the text key of its label, so the bot plays in every language;
+// the shown text is the fallback for labels without a key.
 Engine::Node* FindButtonText(ScriptDriver& d, std::initializer_list<const char*> labels) {
-  for (const char* label : labels)
+  for (const char* label : labels) {
+    Engine::Node* found = nullptr;
+    Engine::Scene::Current().VisitActive([&](Engine::Node& n) {
+      auto* text = n.GetComponent<GameFramework::Localization::LocalizationText>();
+      if (text && text->enabled() && text->Key() == label && Reachable(n)) found = &n;
+    });
+    if (found) return found;
     if (auto* t = d.FindText(label)) return &t->node();
+  }
   return nullptr;
 }
 
@@ -113,10 +131,8 @@ void Autoplay::Register(ScriptDriver& driver) {
                                         " view");
     if (!d.Idle()) return ScriptDriver::Result::Continue();
     auto tap = [&run](Engine::Node* node) {
-      if (!node || !node->activeInHierarchy()) return;
       // A button still fading in, or covered, is tried again on a later frame.
-      Engine::Node* hit = Engine::Raycaster::Raycast(node->rectTransform().worldRect().center());
-      if (!hit || (hit != node && !hit->IsDescendantOf(*node) && !node->IsDescendantOf(*hit))) return;
+      if (!node || !Reachable(*node)) return;
       run.tapping = node;
       run.tapCall = 0;
       run.sinceProgress = 0;
