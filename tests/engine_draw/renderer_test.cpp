@@ -226,6 +226,18 @@ TEST_F(RendererTest, TurnedPicturesKeepTheirQuartersInPlace) {
     // Outside the turned square the canvas shows through.
     EXPECT_EQ(CanvasPixel({540 + 290, 960 + 290}), kClear) << k.degrees;
   }
+  // A turned picture inside a mask is cut by it like any other.
+  Scene::Current().Clear();
+  Node& c = Canvas();
+  Node& window = Box(c, "Window", {200, 200});
+  window.AddComponent<Mask>().SetShowMaskGraphic(false);
+  window.AddComponent<Image>();
+  Node& turned = Box(window, "Turned", {400, 400});
+  turned.rectTransform().SetLocalRotation(30);
+  turned.AddComponent<Image>().SetSprite(sprite);
+  Draw();
+  EXPECT_NE(CanvasPixel({540 + 50, 960 + 50}), kClear);
+  EXPECT_EQ(CanvasPixel({540 + 150, 960}), kClear);
 }
 
 TEST_F(RendererTest, NothingIsRasterisedAgainFrameAfterFrame) {
