@@ -1,5 +1,7 @@
 #include "engine/script_driver.h"
 
+#include "engine/mask.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -366,6 +368,9 @@ std::vector<std::string> ScriptDriver::VisibleTexts() const {
 ScriptDriver::Result ScriptDriver::Tap(Node& node, const std::string& what, int call) {
   const Vector2 center = node.rectTransform().worldRect().center();
   if (call == 0) {
+    // A row scrolled out of its list is not there for a player: the tap
+    // would land on whatever lies behind it (a dialog's backdrop, say).
+    if (!Mask::IsPointVisible(node, center)) return Result::Fail("expected " + what + " visible, a mask hides it");
     Node* hit = Raycaster::Raycast(center);
     if (!hit) return Result::Fail("expected " + what + " under the pointer got nothing");
     if (hit != &node && !hit->IsDescendantOf(node) && !node.IsDescendantOf(*hit))

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "engine/clock.h"
+#include "engine/image.h"
 #include "engine/input.h"
+#include "engine/mask.h"
 #include "engine/prefs.h"
 #include "engine/text.h"
 #include "engine/tweens.h"
@@ -155,6 +157,19 @@ TEST_F(ScriptTest, TapClicksTheNodeAndRefusesACoveredOne) {
   Box(root, "Dialog", {0, 0}, {800, 800});
   EXPECT_EQ(Run("tap Home/Play"), ScriptDriver::kExitFailed);
   EXPECT_EQ(driver.failure(), "script:1: expected Home/Play under the pointer got Home/Dialog");
+  // A row scrolled out of its list's mask fails the tap, though the tap would
+  // land on the backdrop behind it, an ancestor of the row.
+  Node& popup = Root("Popup");
+  popup.AddComponent<Image>();
+  Node& list = Box(popup, "List", {0, 0}, {300, 200});
+  list.AddComponent<Mask>();
+  list.AddComponent<Image>();
+  Node& row = Box(list, "Row", {0, 400}, {300, 100});
+  row.AddComponent<Recorder>(&log);
+  row.AddComponent<Image>();
+  EXPECT_EQ(Run("tap Popup/List/Row"), ScriptDriver::kExitFailed);
+  EXPECT_EQ(driver.failure(), "script:1: expected Popup/List/Row visible, a mask hides it");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Row:click"), 0);
 }
 
 TEST_F(ScriptTest, CommandsWaitForTweensButNotForEndlessLoops) {

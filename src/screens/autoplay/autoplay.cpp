@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/mask.h"
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/raycaster.h"
@@ -48,7 +49,9 @@ struct Run {
 // Whether a tap on the node's centre reaches it (not covered, not collapsed).
 bool Reachable(Engine::Node& node) {
   if (!node.activeInHierarchy()) return false;
-  Engine::Node* hit = Engine::Raycaster::Raycast(node.rectTransform().worldRect().center());
+  const Engine::Vector2 centre = node.rectTransform().worldRect().center();
+  if (!Engine::Mask::IsPointVisible(node, centre)) return false;
+  Engine::Node* hit = Engine::Raycaster::Raycast(centre);
   return hit && (hit == &node || hit->IsDescendantOf(node) || node.IsDescendantOf(*hit));
 }
 
