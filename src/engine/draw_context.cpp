@@ -130,6 +130,12 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
   const SDL_Color sc = ToSdl(c);
   const float tw = texture ? static_cast<float>(texture->width()) : 1;
   const float th = texture ? static_cast<float>(texture->height()) : 1;
+  // Texture pixels of a quad's uv rectangle (uv y grows upwards, rows downwards).
+  auto sourceRect = [tw, th](const Rect& uv) {
+    return SDL_Rect{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround((1 - uv.yMax()) * th)),
+                    std::max(1, static_cast<int>(std::lround(uv.width * tw))),
+                    std::max(1, static_cast<int>(std::lround(uv.height * th)))};
+  };
 
   std::vector<SDL_Vertex> verts;
   auto addVertex = [&](Vector2 local, Vector2 uv, Color tint = Color::White()) {
@@ -160,10 +166,7 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
           SDL_RenderFillRectF(renderer_, &d);
           continue;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(q.uv.x * tw)),
-                           static_cast<int>(std::lround((1 - q.uv.yMax()) * th)),
-                           std::max(1, static_cast<int>(std::lround(q.uv.width * tw))),
-                           std::max(1, static_cast<int>(std::lround(q.uv.height * th)))};
+        const SDL_Rect src = sourceRect(q.uv);
         // Whole-pixel edges: neighbouring quads (nine slices) share their
         // edge exactly, with no seam between them.
         const float x0 = std::round(dst.x), y0 = std::round(dst.y);
@@ -201,10 +204,7 @@ void DrawContext::DrawMesh(const Texture* texture, const Mesh& mesh, Color color
         const Vector2 ey = ToWindow({q.rect.x, q.rect.yMax()}) - p0;
         const float w = std::sqrt(ex.x * ex.x + ex.y * ex.y), h = std::sqrt(ey.x * ey.x + ey.y * ey.y);
         if (w < 0.5f || h < 0.5f) continue;
-        const SDL_Rect src{static_cast<int>(std::lround(q.uv.x * tw)),
-                           static_cast<int>(std::lround((1 - q.uv.yMax()) * th)),
-                           std::max(1, static_cast<int>(std::lround(q.uv.width * tw))),
-                           std::max(1, static_cast<int>(std::lround(q.uv.height * th)))};
+        const SDL_Rect src = sourceRect(q.uv);
         const Vector2 centre = p0 + (ex + ey) * 0.5f;
         const SDL_FRect d{centre.x - w / 2, centre.y - h / 2, w, h};
         // Window y grows downwards: an upright quad's local y axis points up

@@ -332,7 +332,7 @@ const std::vector<TableLint::Finding>& TableLint::Run() {
         Add(table.file, 0, isEnglish, "key \"" + key + "\" is used but has no text");
     for (const auto& [key, text] : table.entries) {
       // "key#one" is a plural form of "key": used whenever its plain key is.
-      const std::string plain = key.substr(0, key.rfind('#') == std::string::npos ? key.size() : key.rfind('#'));
+      const std::string plain = key.substr(0, key.rfind('#'));
       if (!used.contains(plain) && !literals.contains(plain))
         Add(table.file, LineOf(table.text, key), false, "key \"" + key + "\" is not used");
       if (isEnglish) continue;
