@@ -17,10 +17,7 @@ namespace {
 float CentreX(const std::string& path) {
   const Engine::ScriptDriver* driver = Engine::ScriptDriver::Current();
   const Engine::Node* node = driver ? driver->ResolveNode(path) : nullptr;
-  if (!node) return std::nanf("");
-  Engine::Vector2 corners[4];
-  node->rectTransform().GetWorldCorners(corners);
-  return (corners[0].x + corners[2].x) / 2;
+  return node ? node->rectTransform().worldRect().center().x : std::nanf("");
 }
 
 // "" when `right` is drawn right of `left`, else what was seen.
