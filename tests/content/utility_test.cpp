@@ -4,6 +4,7 @@
 
 #include "content/core/math/math_question.h"
 #include "content/core/utility.h"
+#include "engine/grapheme_splitter.h"
 #include "engine/random.h"
 
 using namespace Lorvane::Core;
@@ -85,6 +86,25 @@ TEST(UtilityRandomCopyTest, LetterCopyKeepsLettersAndAnswer) {
     EXPECT_EQ(a, b);
   }
   EXPECT_TRUE(reordered);
+}
+
+TEST(UtilityRandomCopyTest, LetterCopyNeverPartsAMarkFromItsLetter) {
+  // A decomposed é (e + U+0301) and a Thai consonant with its vowel mark are
+  // single letters on the board, so the shuffle must move them whole.
+  const std::string decomposed = "e\xCC\x81";
+  const std::string thai = "\xE0\xB8\x81\xE0\xB8\xB4";  // ก + ิ
+  Riddles::RiddlesQuestion source;
+  source.SetKey(decomposed + "AB" + thai + "CD");
+  auto letters = [](const std::string& key) {
+    auto pieces = Engine::GraphemeSplitter::Split(key);
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+  };
+  Engine::Random::Seed(5);
+  for (int round = 0; round < 30; ++round) {
+    const std::string key = Utility::NewRandomLetterQuestion(source)->Key();
+    EXPECT_EQ(letters(key), letters(source.Key())) << key;
+  }
 }
 
 TEST(UtilityRandomCopyTest, SameSeedSameOrder) {

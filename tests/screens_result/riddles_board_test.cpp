@@ -5,13 +5,13 @@
 
 #include "engine/input.h"
 #include "result_fixture.h"
-#include "screens/riddles/grapheme_splitter.h"
+#include "engine/grapheme_splitter.h"
 #include "screens/riddles/riddles_game_area.h"
 #include "screens/riddles/riddles_question_area.h"
 #include "screens/riddles/riddles_select_area.h"
 #include "screens/riddles/riddles_word_area.h"
 
-using Lorvane::Screens::GraphemeSplitter;
+using Engine::GraphemeSplitter;
 using Lorvane::Screens::RiddlesGameArea;
 using Lorvane::Screens::RiddlesLetterBackground;
 using Lorvane::Screens::RiddlesLetterItem;

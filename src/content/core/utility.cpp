@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "content/core/text_encoding.h"
+#include "engine/grapheme_splitter.h"
 #include "engine/random.h"
 
 namespace Lorvane::Core {
@@ -90,8 +91,10 @@ std::shared_ptr<Riddles::RiddlesQuestion> Utility::NewRandomLetterQuestion(const
   auto copy = std::make_shared<Riddles::RiddlesQuestion>();
   copy->SetText(question.Text());
   copy->SetAnswer(question.Answer());
+  // Shuffled by whole letters: a code-point shuffle could part an accent or a
+  // Thai vowel mark from its letter and show it alone on a tile.
   std::string key;
-  for (auto& letter : SortByFreshKeys(TextEncoding::Characters(question.Key()))) key += letter;
+  for (auto& letter : SortByFreshKeys(Engine::GraphemeSplitter::Split(question.Key()))) key += letter;
   copy->SetKey(std::move(key));
   return copy;
 }

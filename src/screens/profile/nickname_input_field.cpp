@@ -8,7 +8,7 @@
 #include "localization/framework/arabic_shaper.h"
 #include "localization/framework/localization_text.h"
 #include "progression/profile/nickname_text.h"
-#include "screens/riddles/grapheme_splitter.h"
+#include "engine/grapheme_splitter.h"
 
 namespace Lorvane::Screens {
 
@@ -51,7 +51,7 @@ void NicknameInputField::SetFocused(bool v) {
 
 void NicknameInputField::Type(std::string_view typed) {
   std::string next = value;
-  for (const auto& cluster : GraphemeSplitter::Split(typed)) {
+  for (const auto& cluster : Engine::GraphemeSplitter::Split(typed)) {
     if (IsControl(cluster)) continue;
     if (maxLength > 0 && NicknameText::Utf16Length(next + cluster) > maxLength) break;
     next += cluster;
@@ -61,7 +61,7 @@ void NicknameInputField::Type(std::string_view typed) {
 
 bool NicknameInputField::Backspace() {
   if (value.empty()) return false;
-  auto clusters = GraphemeSplitter::Split(value);
+  auto clusters = Engine::GraphemeSplitter::Split(value);
   clusters.pop_back();
   std::string next;
   for (const auto& c : clusters) next += c;

@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "frame/log_manager.h"
 #include "gameplay/game_manager.h"
-#include "screens/riddles/grapheme_splitter.h"
+#include "engine/grapheme_splitter.h"
 #include "screens/riddles/riddles_links.h"
 #include "screens/riddles/riddles_question_area.h"
 #include "screens/riddles/riddles_select_area.h"
@@ -55,8 +55,8 @@ void RiddlesGameArea::UpdateCurrentQuestion() {
       currentQuestion = std::dynamic_pointer_cast<const Core::Riddles::RiddlesQuestion>(level->Questions()[index]);
   }
   if (!currentQuestion) GameFramework::LogManager::LogError("Riddle missing.");
-  wordLetters = currentQuestion ? GraphemeSplitter::Split(currentQuestion->Answer()) : std::vector<std::string>{};
-  selectLetters = currentQuestion ? GraphemeSplitter::Split(currentQuestion->Key()) : std::vector<std::string>{};
+  wordLetters = currentQuestion ? Engine::GraphemeSplitter::Split(currentQuestion->Answer()) : std::vector<std::string>{};
+  selectLetters = currentQuestion ? Engine::GraphemeSplitter::Split(currentQuestion->Key()) : std::vector<std::string>{};
 
   RecoveryPtr stored;
   if (auto* held = std::any_cast<RecoveryPtr>(&game.RecoveryData())) stored = *held;
@@ -284,12 +284,12 @@ void RiddlesGameArea::ClickClear() { ClearLetters(); }
 void RiddlesGameArea::TypeText(const std::string& text) {
   RiddlesSelectArea* pool = selectArea.Get();
   if (!pool) return;
-  for (const std::string& typed : GraphemeSplitter::Split(text)) {
+  for (const std::string& typed : Engine::GraphemeSplitter::Split(text)) {
     for (int i = 0; i < pool->UsedCount(); ++i) {
       RiddlesLetterItem* item = pool->Item(i);
       // Only a tile the player could tap: this keeps the keyboard out while
       // input is off (transitions, tutorial, dialogs).
-      if (item && item->TakesTouches() && GraphemeSplitter::SameLetter(typed, selectLetters[i])) {
+      if (item && item->TakesTouches() && Engine::GraphemeSplitter::SameLetter(typed, selectLetters[i])) {
         item->Click();
         break;
       }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Lorvane::Screens {
+namespace Engine {
 
 class GraphemeSplitter {
  public:
@@ -19,4 +19,4 @@ class GraphemeSplitter {
   static bool SameLetter(std::string_view a, std::string_view b);
 };
 
-}  // namespace Lorvane::Screens
+}  // namespace Engine

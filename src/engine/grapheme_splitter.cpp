@@ -1,4 +1,4 @@
-#include "screens/riddles/grapheme_splitter.h"
+#include "engine/grapheme_splitter.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace Lorvane::Screens {
+namespace Engine {
 
 std::vector<std::string> GraphemeSplitter::Split(std::string_view text) {
   std::vector<std::string> out;
@@ -51,4 +51,4 @@ bool GraphemeSplitter::SameLetter(std::string_view a, std::string_view b) {
   return U_SUCCESS(status) && x == y;
 }
 
-}  // namespace Lorvane::Screens
+}  // namespace Engine
