@@ -28,6 +28,22 @@ int GameplayLinks::GetLevelCount(Language language, GameMode mode) const {
   return registry->gameSystemManager->Level().GetLevelCount(language, mode);
 }
 
+void GameplayLinks::AchievementAddGem(int gems) {
+  if (achievementAddGem) {
+    achievementAddGem(gems);
+  } else {
+    heldAchievementGems += gems;
+  }
+}
+
+void GameplayLinks::BindAchievementAddGem(std::function<void(int gems)> count) {
+  achievementAddGem = std::move(count);
+  if (!achievementAddGem || heldAchievementGems == 0) return;
+  const int held = heldAchievementGems;
+  heldAchievementGems = 0;
+  achievementAddGem(held);
+}
+
 void GameplayLinks::ChangeView(ViewType type, bool immediately, const std::string& style) const {
   if (changeView) changeView(type, immediately, style);
 }

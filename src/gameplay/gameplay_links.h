@@ -46,6 +46,7 @@ class GameplayLinks {
   std::function<void(Language, GameMode, int level)> adjustAddPassed;
 
   // ---- achievements ----
+  // Set through BindAchievementAddGem, which also counts the gems held so far.
   std::function<void(int gems)> achievementAddGem;
   std::function<void()> achievementPassLevelNormal;
   std::function<void()> achievementPassLevelTrivia;
@@ -77,6 +78,13 @@ class GameplayLinks {
   bool IsQuestionGuideComplete() const { return !isQuestionGuideComplete || isQuestionGuideComplete(); }
   bool IsRiddlesGuideComplete() const { return !isRiddlesGuideComplete || isRiddlesGuideComplete(); }
   bool IsAnalyticsInitialized() const { return !isAnalyticsInitialized || isAnalyticsInitialized(); }
+
+  // Counts gems towards the achievements. The gem cache is credited at
+  // start-up before the achievements bind their link; those gems are held
+  // here and counted when the link is bound, so none is left out.
+  void AchievementAddGem(int gems);
+  void BindAchievementAddGem(std::function<void(int gems)> count);
+  int heldAchievementGems = 0;
 
   // Calls `f` with `args` when it is set.
   template <class F, class... A>

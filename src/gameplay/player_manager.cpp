@@ -58,7 +58,7 @@ void PlayerManager::SetGemBalance(int value) {
 
 void PlayerManager::AddGem(int value) {
   SetGemBalance(gemBalance + value);
-  if (value > 0) GameplayLinks::Call(Links().achievementAddGem, value);
+  if (value > 0) Links().AchievementAddGem(value);
 }
 
 void PlayerManager::SetAddTimeItemCount(int value) {

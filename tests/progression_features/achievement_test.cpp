@@ -259,6 +259,24 @@ TEST_F(AchievementTest, GameplayGemGainsReachTheGemLadder) {
   EXPECT_EQ(Info(AchievementType::WinningStreak).Current(), 7);
 }
 
+// The gem cache is credited at start-up, before the achievements bind their
+// link; those gems must still reach the gem ladder, once.
+TEST(AchievementStartUpTest, GemsCreditedBeforeTheLinkIsBoundAreCountedOnce) {
+  Lorvane::Game::GameplayLinks::Reset();
+  auto& links = Lorvane::Game::GameplayLinks::Current();
+  links.AchievementAddGem(30);
+  links.AchievementAddGem(45);
+  Lorvane::Storage::StorageDatas::AchievementData data;
+  AchievementManager manager;
+  manager.links.achievementData = [&data] { return &data; };
+  manager.Initialize();
+  EXPECT_EQ(data.AchievementInfos().at(AchievementType::Gem).Current(), 75);
+  links.AchievementAddGem(5);
+  manager.Initialize();  // binding again counts nothing twice
+  EXPECT_EQ(data.AchievementInfos().at(AchievementType::Gem).Current(), 80);
+  Lorvane::Game::GameplayLinks::Reset();
+}
+
 TEST_F(AchievementTest, TheScreenListsClaimableFirstAndFinishedLast) {
   manager.AddLogin();             // claimable
   manager.AddPassLevelNormal();   // 1/5

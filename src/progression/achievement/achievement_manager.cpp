@@ -40,7 +40,7 @@ void AchievementManager::Initialize() {
 
 void AchievementManager::BindGameplayLinks() {
   auto& gameplay = Lorvane::Game::GameplayLinks::Current();
-  gameplay.achievementAddGem = [this](int gems) { AddGem(gems); };
+  gameplay.BindAchievementAddGem([this](int gems) { AddGem(gems); });
   gameplay.achievementPassLevelNormal = [this] { AddPassLevelNormal(); };
   gameplay.achievementPassLevelTrivia = [this] { AddPassLevelTrivia(); };
   gameplay.achievementUpdateWinningStreak = [this](int count) { UpdateWinningStreak(count); };
