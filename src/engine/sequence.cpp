@@ -79,17 +79,31 @@ void Sequence::Goto(float position) {
     }
   }
   if (loop != lastLoop_) {
+    // A frame seldom lands exactly on a loop's end: finish the play just left
+    // (children at their ends, its last callbacks) before the next one starts.
+    if (loop > lastLoop_ && !Place(duration_, lastLoop_)) return;
     lastLocal_ = -1;  // a new play fires its callbacks again
     lastLoop_ = loop;
   }
+  if (!Place(t, loop)) return;
+  lastLocal_ = t;
+}
+
+bool Sequence::Place(float t, int loop) {
   for (auto& item : items_) {
     if (!item.tween->IsActive()) continue;
     if (t >= item.start) {
       const float childLocal = t - item.start;
       item.tween->Goto(childLocal);
-      if (item.tween->loops() >= 0 && childLocal >= item.tween->FullDuration()) {
-        // Reached its end inside the sequence: fire its completion once.
-        item.tween->Kill(true);
+      if (item.tween->loops() >= 0 && childLocal >= item.tween->FullDuration() && item.completedLoop != loop) {
+        item.completedLoop = loop;
+        // A sequence that plays once is done with the child; one that loops
+        // keeps it alive, so every loop plays it again from its start.
+        if (loops() == 1) {
+          item.tween->Kill(true);
+        } else {
+          item.tween->CompletePlay();
+        }
       }
     }
   }
@@ -97,10 +111,10 @@ void Sequence::Goto(float position) {
     if (c.at > lastLocal_ && c.at <= t && c.callback) {
       auto cb = c.callback;
       cb();
-      if (!IsActive()) return;
+      if (!IsActive()) return false;
     }
   }
-  lastLocal_ = t;
+  return true;
 }
 
 }  // namespace Engine

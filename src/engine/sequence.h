@@ -34,12 +34,16 @@ class Sequence : public Tween {
   struct Item {
     TweenPtr tween;
     float start;
+    int completedLoop = -1;  // the last loop in which it reached its end
   };
   struct Call {
     Callback callback;
     float at;
   };
   void Grow(float end);
+  // Places the children at local time `t` of play `loop` and fires the
+  // callbacks passed since the last placement; false once the sequence died.
+  bool Place(float t, int loop);
 
   std::vector<Item> items_;
   std::vector<Call> calls_;

@@ -67,6 +67,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Nested tweens belong to a sequence and are not updated on their own.
   bool nested() const { return nested_; }
   void SetNested() { nested_ = true; }
+  // A looping sequence ends one play of a nested tween: its OnComplete runs,
+  // and it stays alive to play again in the next loop.
+  void CompletePlay() {
+    if (active_ && onComplete_) onComplete_();
+  }
 
  protected:
   explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}

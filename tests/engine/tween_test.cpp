@@ -105,6 +105,28 @@ TEST_F(TweenTest, SequenceAppendJoinInsertAndCallbacks) {
   EXPECT_FALSE(seq->IsActive());
 }
 
+// A badge shakes, rests and shakes again: each loop replays the children.
+TEST_F(TweenTest, LoopingSequenceReplaysItsChildrenEveryLoop) {
+  float v = 0;
+  int childCompletions = 0, loopsEnded = 0;
+  auto seq = Engine::Sequence::Create();
+  auto rise = Engine::Tweens::Float(0, 10, 0.5f, [&](float x) { v = x; });
+  rise->SetEase(Ease::Linear).OnComplete([&] { ++childCompletions; });
+  seq->AppendInterval(0.5f).Append(rise).AppendCallback([&] { ++loopsEnded; });
+  seq->SetLoops(3);
+  Frame();
+  const float seen[][2] = {{0.75f, 5}, {1.75f, 5}, {2.75f, 5}};  // (time, value) mid-rise of each loop
+  for (const auto& [time, value] : seen) {
+    seq->Goto(time);
+    EXPECT_NEAR(v, value, 1e-4) << time;
+  }
+  seq->Goto(3.0f);
+  EXPECT_FLOAT_EQ(v, 10);
+  EXPECT_EQ(childCompletions, 3);
+  EXPECT_EQ(loopsEnded, 3);
+  EXPECT_TRUE(rise->IsActive());
+}
+
 TEST_F(TweenTest, UnscaledTweenMovesWhileTimeIsStopped) {
   float scaled = 0, unscaled = 0;
   auto a = Engine::Tweens::Float(0, 1, 0.5f, [&](float x) { scaled = x; });
