@@ -2,7 +2,6 @@
 
 #include "engine/time.h"
 #include "engine/tweens.h"
-#include "frame/log_manager.h"
 #include "leaderboard/leaderboard_manager.h"
 #include "progression/profile/profile_manager.h"
 #include "progression/profile/profile_view_data.h"
@@ -32,17 +31,10 @@ void AvatarArea::Build() {
   auto* profile = ProfileScreenContext::Profile();
   auto* parent = content.Get();
   if (!profile || !parent || !itemTemplate) return;
-  for (auto& child : parent->children()) Engine::Node::Destroy(*child);
-  items.clear();
-  itemTypes.clear();
+  cells.Clear(*parent);
   for (const auto& entry : ProfileViewData::AvatarArea(*profile, selected, SignedIn())) {
-    std::vector<Engine::TemplateError> errors;
-    Engine::Node* node = itemTemplate->Instantiate(*parent, errors);
-    auto* item = node ? node->GetComponent<ViewContentAvatarItem>() : nullptr;
-    if (!item) {
-      GameFramework::LogManager::LogError("AvatarArea: the item template has no ViewContentAvatarItem.");
-      continue;
-    }
+    auto* item = cells.Add(*itemTemplate, *parent, entry.type, "AvatarArea");
+    if (!item) continue;
     if (auto* widget = item->avatarWidget.Get()) {
       widget->SetAvatarType(entry.type);
       widget->SetAvatarFrameType(Strategy::Profile::AvatarFrameType::Type0);
@@ -50,20 +42,14 @@ void AvatarArea::Build() {
     }
     const AvatarType type = entry.type;
     if (auto* b = item->button.Get()) connections.push_back(b->OnClick().Connect([this, type] { Select(type); }));
-    items.emplace_back(item);
-    itemTypes.push_back(type);
   }
   Refresh(true);
 }
 
-ViewContentAvatarItem* AvatarArea::Item(AvatarType type) const {
-  for (std::size_t i = 0; i < itemTypes.size(); ++i)
-    if (itemTypes[i] == type) return items[i].Get();
-  return nullptr;
-}
+ViewContentAvatarItem* AvatarArea::Item(AvatarType type) const { return cells.Item(type); }
 
 int AvatarArea::PageCount() const {
-  return ProfileViewData::AvatarPageCount(static_cast<int>(itemTypes.size()) - 1, layoutItemCount);
+  return ProfileViewData::AvatarPageCount(static_cast<int>(cells.Types().size()) - 1, layoutItemCount);
 }
 
 void AvatarArea::Select(AvatarType type) {
@@ -81,14 +67,8 @@ void AvatarArea::Refresh(bool immediate) {
   auto* profile = ProfileScreenContext::Profile();
   if (!profile) return;
   const bool signedIn = SignedIn();
-  for (const auto& entry : ProfileViewData::AvatarArea(*profile, selected, signedIn)) {
-    auto* item = Item(entry.type);
-    if (!item) continue;
-    item->SetIsSelected(entry.isSelected);
-    item->SetIsLocked(entry.isLocked);
-    item->SetIsLogin(entry.isLogin);
-    if (immediate || item->IsUsed() != entry.isUsed) item->SetIsUsed(entry.isUsed, immediate);
-  }
+  for (const auto& entry : ProfileViewData::AvatarArea(*profile, selected, signedIn))
+    cells.Show(entry, entry.isLogin, immediate);
   const auto buttons = ProfileViewData::AvatarButtons(*profile, selected, signedIn);
   if (auto* b = unlockButton.Get()) b->node().SetActive(buttons.unlock);
   Screens::ResultText::SetPlain(unlockPrice.Get(), std::to_string(buttons.price));

@@ -15,12 +15,11 @@
 #include "engine/routine.h"
 #include "engine/template.h"
 #include "engine/text.h"
+#include "screens/profile/avatar_cell_list.h"
 #include "storage/types/avatar_type.h"
 #include "ui/button_controller.h"
 
 namespace Lorvane::UI::AvatarSelection {
-
-class ViewContentAvatarItem;
 
 class AvatarArea : public Engine::Component {
  public:
@@ -46,8 +45,8 @@ class AvatarArea : public Engine::Component {
   bool IsSigningIn() const { return signingIn; }
   // Rows of the grid, counting the account cell.
   int PageCount() const;
-  const std::vector<Engine::Handle<ViewContentAvatarItem>>& Items() const { return items; }
-  std::vector<AvatarType> ItemTypes() const { return itemTypes; }
+  const std::vector<Engine::Handle<ViewContentAvatarItem>>& Items() const { return cells.Items(); }
+  std::vector<AvatarType> ItemTypes() const { return cells.Types(); }
   ViewContentAvatarItem* Item(AvatarType type) const;
 
   Engine::Event<AvatarType>& OnSelectionChanged() { return onSelectionChanged; }
@@ -62,8 +61,7 @@ class AvatarArea : public Engine::Component {
 
   AvatarType selected = AvatarType::Type0;
   bool signingIn = false;
-  std::vector<Engine::Handle<ViewContentAvatarItem>> items;
-  std::vector<AvatarType> itemTypes;
+  AvatarCellList<AvatarType> cells;
   std::vector<Engine::Connection> connections;
   Engine::Event<AvatarType> onSelectionChanged;
 };

@@ -1,6 +1,5 @@
 #include "screens/profile/frame_area.h"
 
-#include "frame/log_manager.h"
 #include "progression/profile/profile_manager.h"
 #include "progression/profile/profile_view_data.h"
 #include "screens/profile/profile_screen_context.h"
@@ -24,18 +23,11 @@ void FrameArea::Build() {
   auto* profile = ProfileScreenContext::Profile();
   auto* parent = content.Get();
   if (!profile || !parent || !itemTemplate) return;
-  for (auto& child : parent->children()) Engine::Node::Destroy(*child);
-  items.clear();
-  itemTypes.clear();
+  cells.Clear(*parent);
   const auto avatar = profile->AvatarType();
   for (const auto& entry : ProfileViewData::FrameArea(*profile, selected)) {
-    std::vector<Engine::TemplateError> errors;
-    Engine::Node* node = itemTemplate->Instantiate(*parent, errors);
-    auto* item = node ? node->GetComponent<ViewContentAvatarItem>() : nullptr;
-    if (!item) {
-      GameFramework::LogManager::LogError("FrameArea: the item template has no ViewContentAvatarItem.");
-      continue;
-    }
+    auto* item = cells.Add(*itemTemplate, *parent, entry.type, "FrameArea");
+    if (!item) continue;
     // Each frame is shown around the avatar the player uses.
     if (auto* widget = item->avatarWidget.Get()) {
       widget->SetAvatarType(avatar);
@@ -43,17 +35,11 @@ void FrameArea::Build() {
     }
     const AvatarFrameType type = entry.type;
     if (auto* b = item->button.Get()) connections.push_back(b->OnClick().Connect([this, type] { Select(type); }));
-    items.emplace_back(item);
-    itemTypes.push_back(type);
   }
   Refresh(true);
 }
 
-ViewContentAvatarItem* FrameArea::Item(AvatarFrameType type) const {
-  for (std::size_t i = 0; i < itemTypes.size(); ++i)
-    if (itemTypes[i] == type) return items[i].Get();
-  return nullptr;
-}
+ViewContentAvatarItem* FrameArea::Item(AvatarFrameType type) const { return cells.Item(type); }
 
 void FrameArea::Select(AvatarFrameType type) {
   selected = type;
@@ -66,14 +52,7 @@ void FrameArea::Select(AvatarFrameType type) {
 void FrameArea::Refresh(bool immediate) {
   auto* profile = ProfileScreenContext::Profile();
   if (!profile) return;
-  for (const auto& entry : ProfileViewData::FrameArea(*profile, selected)) {
-    auto* item = Item(entry.type);
-    if (!item) continue;
-    item->SetIsSelected(entry.isSelected);
-    item->SetIsLocked(entry.isLocked);
-    item->SetIsLogin(false);
-    if (immediate || item->IsUsed() != entry.isUsed) item->SetIsUsed(entry.isUsed, immediate);
-  }
+  for (const auto& entry : ProfileViewData::FrameArea(*profile, selected)) cells.Show(entry, false, immediate);
   const auto buttons = ProfileViewData::FrameButtons(*profile, selected);
   if (auto* b = unlockButton.Get()) b->node().SetActive(buttons.unlock);
   Screens::ResultText::SetPlain(unlockPrice.Get(), std::to_string(buttons.price));
@@ -90,7 +69,7 @@ void FrameArea::OnClickUnlock() {
 }
 
 void FrameArea::SetAvatar(Strategy::Profile::AvatarType type) {
-  for (auto& handle : items)
+  for (auto& handle : cells.Items())
     if (auto* item = handle.Get())
       if (auto* widget = item->avatarWidget.Get()) widget->SetAvatarType(type);
 }

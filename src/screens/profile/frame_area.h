@@ -10,13 +10,12 @@
 #include "engine/node.h"
 #include "engine/template.h"
 #include "engine/text.h"
+#include "screens/profile/avatar_cell_list.h"
 #include "storage/types/avatar_frame_type.h"
 #include "storage/types/avatar_type.h"
 #include "ui/button_controller.h"
 
 namespace Lorvane::UI::AvatarSelection {
-
-class ViewContentAvatarItem;
 
 class FrameArea : public Engine::Component {
  public:
@@ -34,7 +33,7 @@ class FrameArea : public Engine::Component {
   void OnClickUnlock();
   // The avatar shown inside every frame cell.
   void SetAvatar(Strategy::Profile::AvatarType type);
-  std::vector<AvatarFrameType> ItemTypes() const { return itemTypes; }
+  std::vector<AvatarFrameType> ItemTypes() const { return cells.Types(); }
   ViewContentAvatarItem* Item(AvatarFrameType type) const;
 
   Engine::Event<AvatarFrameType>& OnSelectionChanged() { return onSelectionChanged; }
@@ -46,8 +45,7 @@ class FrameArea : public Engine::Component {
   void Refresh(bool immediate);
 
   AvatarFrameType selected = AvatarFrameType::Type0;
-  std::vector<Engine::Handle<ViewContentAvatarItem>> items;
-  std::vector<AvatarFrameType> itemTypes;
+  AvatarCellList<AvatarFrameType> cells;
   std::vector<Engine::Connection> connections;
   Engine::Event<AvatarFrameType> onSelectionChanged;
 };
