@@ -50,7 +50,7 @@ expect-view Settings
 check english
 tap Settings/Box/Buttons/Language
 expect-view Language
-drag Language/Box/List 0 900 0.3
+drag Language/Box/List 0 3000 0.3
 wait 1
 tap-text العربية
 wait 2
