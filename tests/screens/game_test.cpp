@@ -13,6 +13,7 @@
 #include "gameplay/game_system_manager.h"
 #include "screens/game/game_area.h"
 #include "screens/game/game_view_controller.h"
+#include "screens/game/option_button.h"
 #include "screens/game/rewarded_video_stand_in.h"
 #include "support/screen_game.h"
 
@@ -56,6 +57,24 @@ int EnabledOptions() {
 }
 
 }  // namespace
+
+// Labels are kept in reading order; Arabic is laid out right to left by the
+// renderer, so a colon written before the letter would be read first.
+TEST(GameScreen, OptionLettersReadLetterThenColon) {
+  using Language = GameFramework::Localization::Language;
+  const struct {
+    int index;
+    Language language;
+    std::string label;
+  } cases[] = {
+      {0, Language::English, "A:"},
+      {3, Language::English, "D:"},
+      {0, Language::Arabic, "\xD8\xA3:"},  // أ
+      {3, Language::Arabic, "\xD8\xAF:"},  // د
+      {4, Language::English, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OptionButton::IndexLabel(c.index, c.language), c.label) << c.index;
+}
 
 TEST(GameScreen, ThreeRightAnswersPassLevelOne) {
   std::string script = std::string(kStart) + R"(

@@ -38,7 +38,9 @@ std::string OptionButton::IndexLabel(int index, Language language) {
   if (index < 0 || index > 3) return {};
   if (language == Language::Arabic) {
     static const char* const kArabic[] = {"\xD8\xA3", "\xD8\xA8", "\xD8\xAC", "\xD8\xAF"};
-    return LocalizationText::ProcessStr(std::string(":") + kArabic[index], language);
+    // In reading order, letter then colon: the renderer lays the label out
+    // right to left, so the colon lands on the letter's left, as it should.
+    return LocalizationText::ProcessStr(std::string(kArabic[index]) + ":", language);
   }
   return std::string(1, static_cast<char>('A' + index)) + ":";
 }
