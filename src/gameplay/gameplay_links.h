@@ -84,7 +84,6 @@ class GameplayLinks {
   // here and counted when the link is bound, so none is left out.
   void AchievementAddGem(int gems);
   void BindAchievementAddGem(std::function<void(int gems)> count);
-  int heldAchievementGems = 0;
 
   // Calls `f` with `args` when it is set.
   template <class F, class... A>
@@ -95,6 +94,9 @@ class GameplayLinks {
   static GameplayLinks& Current();
   // Back to nothing set (tests).
   static void Reset();
+
+ private:
+  int heldAchievementGems = 0;  // counted before the achievements bound their link
 };
 
 }  // namespace Lorvane::Game
